@@ -7,7 +7,7 @@
 
 #include "app/chrome.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/window.h"
@@ -57,7 +57,7 @@ class AccountFieldCentring : public testing::TestWithParam<DpiCase> {};
 // The placeholders are measured in the title font they are created with, not the password font
 // the fields take later.
 TEST_P(AccountFieldCentring, PlaceholdersSitInTheMiddleOfTheirFields) {
-  app_test::StartedWindow kennwerk({.dpi = GetParam().dpi});
+  kennwerk_test::StartedKennwerk kennwerk({.dpi = GetParam().dpi});
   EXPECT_EQ(headless::FormattingRect(password::UsageField), GetParam().formatting);
   EXPECT_EQ(headless::FormattingRect(password::AccountField), GetParam().formatting);
 }

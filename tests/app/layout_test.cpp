@@ -8,21 +8,21 @@
 #include "app/shell_ids.h"
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"
 #include "toolkit/images.h"
 
 namespace {
 
 using namespace password;
-using app_test::StartedWindow;
+using kennwerk_test::StartedKennwerk;
 namespace headless = tk::headless;
 
 constexpr tk::Color kGreen = tk::Rgb(149, 185, 104);
 constexpr tk::Color kWhite = tk::Rgb(255, 255, 255);
 
 TEST(Layout, ControlsAreCreatedInOrderAtTheirPlaces) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const struct {
     tk::ControlId control;
     tk::Rect rect;  // relative to the parent
@@ -54,7 +54,7 @@ TEST(Layout, ControlsAreCreatedInOrderAtTheirPlaces) {
 }
 
 TEST(Layout, StockControlsAndBarsHaveTheirColours) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const struct {
     tk::ControlId control;
     int type;
@@ -96,7 +96,7 @@ TEST(Layout, StockControlsAndBarsHaveTheirColours) {
 }
 
 TEST(Layout, FlatButtonsHaveTheirNineColours) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   using tk::Grey;
   constexpr tk::Color kDarkGreen = tk::Rgb(86, 114, 52);
   const int slots[9] = {
@@ -130,7 +130,7 @@ TEST(Layout, FlatButtonsHaveTheirNineColours) {
 // Window columns 0 and 729 and row 614 stay the window's green; the white client panel covers
 // columns 1 to 728 from row 33 down to row 613, and the title strip above it is green to the end.
 TEST(Layout, ClientPanelIsFramedByOnePixelOfGreen) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const tk::PixelBuffer shot = headless::Screenshot(MainWindow);
   ASSERT_EQ(shot.width, 730);
   ASSERT_EQ(shot.height, 615);
@@ -153,7 +153,7 @@ TEST(Layout, ClientPanelIsFramedByOnePixelOfGreen) {
 }
 
 TEST(Layout, LogoShowsItsPictureFromTenFiveToTwentySevenTwentySix) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const tk::Image* logo = tk::ImageFromHandle(tk::ImageHandleOf(app::LogoPicture));
   ASSERT_NE(logo, nullptr);
   ASSERT_EQ(logo->width, 18);
@@ -180,7 +180,7 @@ TEST(Layout, LogoShowsItsPictureFromTenFiveToTwentySevenTwentySix) {
 }
 
 TEST(Layout, TabVisitsTheFourFieldsInCreationOrderBothWays) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const tk::ControlId forward[] = {LengthField, PasswordField, UsageField, AccountField,
                                    LengthField};
   for (tk::ControlId field : forward) {
@@ -195,8 +195,8 @@ TEST(Layout, TabVisitsTheFourFieldsInCreationOrderBothWays) {
 }
 
 TEST(Layout, LengthFieldRefusesTypedLettersButTakesPastedOnes) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kLengthFieldCentre);  // empties it
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kLengthField);  // empties it
   headless::Type(u"1a2");
   EXPECT_EQ(tk::GetControlText(LengthField), u"12");
   headless::Paste(u"abc");
@@ -204,24 +204,24 @@ TEST(Layout, LengthFieldRefusesTypedLettersButTakesPastedOnes) {
 }
 
 TEST(Layout, PasswordFieldIsReadOnly) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kPasswordFieldCentre);
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kPasswordField);
   headless::Type(u"abc");
   headless::Paste(u"def");
   EXPECT_EQ(tk::GetControlText(PasswordField), u"");
 }
 
 TEST(Layout, AccountFieldsAreMultiLine) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kAccountFieldCentre);  // clears the placeholder
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kAccountField);  // clears the placeholder
   headless::Type(u"a\nb");
   EXPECT_EQ(tk::GetControlText(AccountField), u"a\r\nb");
   EXPECT_EQ(tk::EditLineCount(AccountField), 2);
 }
 
 TEST(Layout, PressingGenerateRevealsAPasswordAndEnablesTheResultButtons) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kGenerateButtonCentre);
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kGenerateButton);
   headless::Advance(2000);
   EXPECT_EQ(tk::GetControlText(PasswordField).size(), 20u);
   EXPECT_TRUE(tk::IsControlEnabled(CopyButton));
@@ -231,18 +231,18 @@ TEST(Layout, PressingGenerateRevealsAPasswordAndEnablesTheResultButtons) {
 // The save handler is bound to the click alone: a press that ends outside the button saves
 // nothing; a whole click opens the save dialog once.
 TEST(Layout, SaveRunsOnceForACompletedClickOnly) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kGenerateButtonCentre);
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kGenerateButton);
   headless::Advance(2000);
 
-  headless::MovePointer(MainWindow, app_test::kSaveButtonCentre);
+  headless::MovePointer(MainWindow, kennwerk_test::kSaveButton);
   headless::PressLeft();
-  headless::MovePointer(MainWindow, app_test::kClientPanelEmpty);
+  headless::MovePointer(MainWindow, kennwerk_test::kClientPanelEmpty);
   headless::ReleaseLeft();
   EXPECT_TRUE(headless::RequestersShown().empty());
 
   headless::CancelSaveDialog();
-  headless::Click(MainWindow, app_test::kSaveButtonCentre);
+  headless::Click(MainWindow, kennwerk_test::kSaveButton);
   ASSERT_EQ(headless::RequestersShown().size(), 1u);
   EXPECT_EQ(headless::RequestersShown()[0].kind, headless::RequesterShown::Kind::SaveDialog);
 }

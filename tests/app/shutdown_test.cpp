@@ -8,7 +8,7 @@
 #include "app/event_loop.h"
 #include "app/shell_ids.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
 #include "toolkit/timers.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using app_test::StartedWindow;
+using kennwerk_test::StartedKennwerk;
 using password::MainWindow;
 namespace headless = tk::headless;
 
@@ -28,10 +28,10 @@ int ReportRevealTick() {
 // Five ticks, a close request for another window (ignored), two more ticks, then the close
 // request for the main window: the program ends there, and the last step never runs.
 void CloseRequestStory() {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   tk::OpenWindow(tk::WindowId{1}, {0, 0, 100, 100}, u"other");
   tk::BindTimerEvent(MainWindow, password::RevealTimer, ReportRevealTick);
-  headless::QueueStep([] { headless::Click(MainWindow, app_test::kGenerateButtonCentre); });
+  headless::QueueStep([] { headless::Click(MainWindow, kennwerk_test::kGenerateButton); });
   headless::QueueStep([] { headless::Advance(40); });
   headless::QueueStep([] { headless::RequestClose(tk::WindowId{1}); });
   headless::QueueStep([] { headless::Advance(16); });
@@ -47,14 +47,14 @@ TEST(ShutdownDeathTest, CloseRequestOfTheMainWindowEndsTheLoopWithExitCodeZero) 
 enum class Moment { AtRest, DuringReveal, WhileOverlayIsUp };
 
 void PressCloseBoxStory(Moment moment) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   if (moment != Moment::AtRest) {
-    headless::Click(MainWindow, app_test::kGenerateButtonCentre);
+    headless::Click(MainWindow, kennwerk_test::kGenerateButton);
     headless::Advance(100);
   }
   if (moment == Moment::WhileOverlayIsUp) {
     headless::Advance(2000);
-    headless::Click(MainWindow, app_test::kCopyButtonCentre);
+    headless::Click(MainWindow, kennwerk_test::kCopyButton);
     headless::Advance(20);
   }
   const bool revealing = tk::IsTimerRunning(MainWindow, password::RevealTimer);
@@ -63,7 +63,7 @@ void PressCloseBoxStory(Moment moment) {
       overlayUp != (moment == Moment::WhileOverlayIsUp)) {
     std::fputs("the story did not reach its moment\n", stderr);
   }
-  headless::MovePointer(MainWindow, app_test::kCloseBoxCentre);
+  headless::MovePointer(MainWindow, kennwerk_test::kCloseBox);
   headless::PressLeft();
   std::fputs("the press returned\n", stderr);
 }

@@ -7,7 +7,7 @@
 #include "app/shell_ids.h"
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/timers.h"
@@ -16,11 +16,11 @@
 namespace {
 
 using namespace password;
-using app_test::StartedWindow;
+using kennwerk_test::StartedKennwerk;
 namespace headless = tk::headless;
 
 TEST(Startup, WindowIsShownBorderlessWithItsTitleAndShadow) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const headless::WindowFacts facts = headless::FactsOf(MainWindow);
   EXPECT_TRUE(facts.visible);
   EXPECT_TRUE(facts.borderless);
@@ -32,7 +32,7 @@ TEST(Startup, WindowIsShownBorderlessWithItsTitleAndShadow) {
 }
 
 TEST(Startup, ControlsShowTheirFirstTextsAndNothingHasTheFocus) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const struct {
     tk::ControlId control;
     std::u16string_view text;
@@ -57,7 +57,7 @@ TEST(Startup, ControlsShowTheirFirstTextsAndNothingHasTheFocus) {
 }
 
 TEST(Startup, ResultButtonsAreDisabledWithLightGreyCaptionsAndTheOverlayIsHidden) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   EXPECT_TRUE(tk::IsControlEnabled(GenerateButton));
   for (tk::ControlId button : {CopyButton, SaveButton}) {
     EXPECT_FALSE(tk::IsControlEnabled(button));
@@ -73,7 +73,7 @@ TEST(Startup, ResultButtonsAreDisabledWithLightGreyCaptionsAndTheOverlayIsHidden
 }
 
 TEST(Startup, NoTimerTicksBeforeTheFirstAction) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   headless::Advance(5000);
   EXPECT_FALSE(tk::IsTimerRunning(MainWindow, RevealTimer));
   EXPECT_FALSE(tk::IsTimerRunning(MainWindow, OverlayTimer));
@@ -89,7 +89,7 @@ struct ScreenCase {
 class StartupPosition : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(StartupPosition, WindowIsCentredAndAnEdgeThatDoesNotFitGoesToZero) {
-  StartedWindow kennwerk({.screen = GetParam().screen});
+  StartedKennwerk kennwerk({.screen = GetParam().screen});
   EXPECT_EQ(headless::FactsOf(MainWindow).position, GetParam().position);
 }
 
@@ -108,7 +108,7 @@ struct DpiCase {
 class StartupFonts : public testing::TestWithParam<DpiCase> {};
 
 TEST_P(StartupFonts, SixFontsScaleWithTheScreenWhileTheFieldsKeepTheirSize) {
-  StartedWindow kennwerk({.dpi = GetParam().dpi});
+  StartedKennwerk kennwerk({.dpi = GetParam().dpi});
   for (int font = 0; font < 6; ++font) {
     EXPECT_EQ(tk::FontHeightOf(tk::FontHandleOf(tk::FontId{font})),
               GetParam().fontHeights[std::size_t(font)])
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, StartupFonts,
                                          DpiCase{120, {17, 20, 23, 30, 40, 20}}));
 
 TEST(Startup, EachTextControlGetsItsFont) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   const struct {
     tk::ControlId control;
     tk::FontId font;

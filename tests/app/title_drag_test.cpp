@@ -8,12 +8,12 @@
 #include "app/chrome.h"
 #include "app/shell_ids.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/events.h"
 
 namespace {
 
-using app_test::StartedWindow;
+using kennwerk_test::StartedKennwerk;
 using password::MainWindow;
 namespace headless = tk::headless;
 
@@ -26,7 +26,7 @@ struct PressCase {
 class TitleDrag : public testing::TestWithParam<PressCase> {};
 
 TEST_P(TitleDrag, OnlyPressesOnTheStripThatReachTheWindowMoveIt) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   // A press on the close box would end the test program; without its handler the box still
   // takes the press itself, which is what matters here.
   tk::UnbindControlEvent(app::CloseBox, app::CloseBoxEvents);
@@ -39,12 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PressCase{"top left corner", {0, 0}, 1},
                     PressCase{"last strip pixel, on the client panel", {728, 33}, 1},
                     PressCase{"strip row 33 on the client panel", {5, 33}, 1},
-                    PressCase{"title text", app_test::kTitleText, 1},
+                    PressCase{"title text", kennwerk_test::kTitleText, 1},
                     PressCase{"last window column", {729, 10}, 0},
                     PressCase{"client panel below the strip", {100, 34}, 0},
-                    PressCase{"logo", app_test::kLogoCentre, 0},
-                    PressCase{"minimise button", app_test::kMinimizeButtonCentre, 0},
-                    PressCase{"close box", app_test::kCloseBoxCentre, 0}),
+                    PressCase{"logo", kennwerk_test::kLogo, 0},
+                    PressCase{"minimise button", kennwerk_test::kMinimizeButton, 0},
+                    PressCase{"close box", kennwerk_test::kCloseBox, 0}),
     [](const testing::TestParamInfo<PressCase>& param) {
       std::string name = param.param.where;
       for (char& c : name) {
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(TitleDrag, DoubleClickOnTheTitleMovesTheWindowTwice) {
-  StartedWindow kennwerk;
-  headless::Click(MainWindow, app_test::kTitleText);
-  headless::Click(MainWindow, app_test::kTitleText);
+  StartedKennwerk kennwerk;
+  headless::Click(MainWindow, kennwerk_test::kTitleText);
+  headless::Click(MainWindow, kennwerk_test::kTitleText);
   EXPECT_EQ(headless::FactsOf(MainWindow).dragsStarted, 2);
 }
 

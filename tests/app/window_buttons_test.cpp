@@ -4,11 +4,11 @@
 
 #include "app/shell_ids.h"
 #include "password/window_ids.h"
-#include "started_window.h"
+#include "tests/started_kennwerk.h"
 
 namespace {
 
-using app_test::StartedWindow;
+using kennwerk_test::StartedKennwerk;
 using password::MainWindow;
 namespace headless = tk::headless;
 
@@ -34,13 +34,13 @@ void ExpectCloseBoxFace(tk::Color cross) {
 }
 
 TEST(CloseBox, CrossTurnsDarkGreenWhileThePointerIsOverIt) {
-  StartedWindow kennwerk;
+  StartedKennwerk kennwerk;
   ExpectCloseBoxFace(kWhite);
 
-  headless::MovePointer(MainWindow, app_test::kCloseBoxCentre);
+  headless::MovePointer(MainWindow, kennwerk_test::kCloseBox);
   ExpectCloseBoxFace(kDarkGreen);
 
-  headless::MovePointer(MainWindow, {app_test::kCloseBoxCentre.x + 5, 20});
+  headless::MovePointer(MainWindow, {kennwerk_test::kCloseBox.x + 5, 20});
   ExpectCloseBoxFace(kDarkGreen);
 
   headless::MovePointer(MainWindow, {600, 16});
@@ -51,8 +51,8 @@ TEST(CloseBox, CrossTurnsDarkGreenWhileThePointerIsOverIt) {
 }
 
 TEST(MinimizeButton, AClickMinimisesTheWindow) {
-  StartedWindow kennwerk;
-  headless::MovePointer(MainWindow, app_test::kMinimizeButtonCentre);
+  StartedKennwerk kennwerk;
+  headless::MovePointer(MainWindow, kennwerk_test::kMinimizeButton);
   headless::PressLeft();
   EXPECT_FALSE(headless::FactsOf(MainWindow).minimised) << "minimised on the press already";
   headless::ReleaseLeft();
@@ -60,8 +60,8 @@ TEST(MinimizeButton, AClickMinimisesTheWindow) {
 }
 
 TEST(MinimizeButton, APressReleasedElsewhereDoesNotMinimise) {
-  StartedWindow kennwerk;
-  headless::MovePointer(MainWindow, app_test::kMinimizeButtonCentre);
+  StartedKennwerk kennwerk;
+  headless::MovePointer(MainWindow, kennwerk_test::kMinimizeButton);
   headless::PressLeft();
   headless::MovePointer(MainWindow, {600, 16});
   headless::ReleaseLeft();

@@ -15,6 +15,7 @@
 #include "tests/win32/dialog_answerer.h"
 #include "tests/win32/shown_window.h"
 #include "tests/win32/temp_folder.h"
+#include "tests/window_points.h"
 #include "toolkit/platform/win32/win32.h"
 
 namespace kennwerk_test {
@@ -22,13 +23,9 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(30);
 
-// Points in the main window, inside the controls they name.
-constexpr POINT kGenerate{1 + 174 + 130, 33 + 55 + 30};
-constexpr POINT kPasswordField{1 + 71 + 290, 33 + 160 + 26};
-constexpr POINT kAccountField{1 + 71 + 1 + 290, 33 + 370 + 1 + 26};
-constexpr POINT kCopy{1 + 71 + 130, 33 + 470 + 25};
-constexpr POINT kSave{1 + 393 + 130, 33 + 470 + 25};
-constexpr POINT kCloseBox{677 + 26, 1 + 15};
+POINT ToPoint(tk::Point point) {
+  return POINT{point.x, point.y};
+}
 
 bool WaitUntil(const std::function<bool()>& done) {
   auto until = std::chrono::steady_clock::now() + kPatience;
@@ -124,18 +121,22 @@ class Kennwerk {
   }
 
   HWND Window() const { return window_; }
-  HWND At(POINT point) const { return ChildAt(window_, point); }
+  HWND At(tk::Point where) const {
+    POINT point = ToPoint(where);
+    return ChildAt(window_, point);
+  }
 
   // Moves the pointer onto the point, then presses and releases the left button there.
-  void Click(POINT point) const {
+  void Click(tk::Point where) const {
+    POINT point = ToPoint(where);
     POINT onScreen = point;
     ::ClientToScreen(window_, &onScreen);
     ::SetCursorPos(onScreen.x, onScreen.y);
     HWND target = ChildAt(window_, point);
-    LPARAM where = MAKELPARAM(point.x, point.y);
-    ::PostMessageW(target, WM_MOUSEMOVE, 0, where);
-    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, where);
-    ::PostMessageW(target, WM_LBUTTONUP, 0, where);
+    const LPARAM position = MAKELPARAM(point.x, point.y);
+    ::PostMessageW(target, WM_MOUSEMOVE, 0, position);
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, position);
+    ::PostMessageW(target, WM_LBUTTONUP, 0, position);
   }
 
   // The overlay comes up after a copy or save, hiding the button, and goes by itself; it is up
@@ -174,16 +175,16 @@ TEST(Scenario, GenerateCopySaveAndCloseWithTheRealProgram) {
   EXPECT_EQ(outer.right - outer.left, 730);
   EXPECT_EQ(outer.bottom - outer.top, 615);
   // The buttons' own windows, found while nothing covers them.
-  const HWND copyButton = kennwerk.At(kCopy);
-  const HWND saveButton = kennwerk.At(kSave);
+  const HWND copyButton = kennwerk.At(kCopyButton);
+  const HWND saveButton = kennwerk.At(kSaveButton);
   EXPECT_FALSE(Kennwerk::Usable(copyButton));
 
-  kennwerk.Click(kGenerate);
+  kennwerk.Click(kGenerateButton);
   const std::wstring password = RevealedText(kennwerk.At(kPasswordField));
   EXPECT_TRUE(Kennwerk::Usable(copyButton));
   EXPECT_EQ(password.size(), 20u);
 
-  kennwerk.Click(kCopy);
+  kennwerk.Click(kCopyButton);
   ASSERT_TRUE(WaitUntil([&] { return ClipboardText() == password; })) << "nothing copied";
   EXPECT_TRUE(::IsClipboardFormatAvailable(
       ::RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing")));
@@ -193,7 +194,7 @@ TEST(Scenario, GenerateCopySaveAndCloseWithTheRealProgram) {
   ::SendMessageW(kennwerk.At(kAccountField), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(account.c_str()));
   DialogAnswerer answer = DialogAnswerer::TypePath(L"Save TXT File", target);
-  kennwerk.Click(kSave);
+  kennwerk.Click(kSaveButton);
   ASSERT_TRUE(answer.Found()) << "no save dialog";
   ASSERT_TRUE(WaitUntil([&] {
     return ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -30,7 +30,7 @@ Look LookOf(tk::ControlId field) {
 }
 
 TEST(AccountFields, FocusEmptiesOnlyTheFieldThatShowsItsPlaceholder) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   const Look usageAtStart = LookOf(UsageField);
   ASSERT_EQ(usageAtStart, (Look{std::u16string(UsagePlaceholder), kPlaceholderGrey,
                                 tk::FontHandleOf(TitleFont)}));
@@ -51,7 +51,7 @@ TEST(AccountFields, FocusEmptiesOnlyTheFieldThatShowsItsPlaceholder) {
 }
 
 TEST(AccountFields, PlaceholderTextInTheOtherFieldNeverWipesThisOne) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ClickAt(kAccountField);
   headless::Type(u"erika");
   ClickAt(kUsageField);

@@ -41,7 +41,7 @@ void ExpectOutOfUse() {
 }
 
 TEST(Copy, PutsTheShownPasswordOnTheClipboardAndConfirmsFor101Ticks) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   GenerateAndWait();
   const std::u16string shown = TextOf(PasswordField);
   ClickAt(kCopyButton);
@@ -69,7 +69,7 @@ TEST(Copy, PutsTheShownPasswordOnTheClipboardAndConfirmsFor101Ticks) {
 }
 
 TEST(Copy, DuringARevealTakesThePasswordOfThatMomentAndTheRevealGoesOn) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ClickAt(kGenerateButton);
   headless::Advance(8 * 10);
   const std::u16string shown = TextOf(PasswordField);
@@ -89,7 +89,7 @@ TEST(Copy, DuringARevealTakesThePasswordOfThatMomentAndTheRevealGoesOn) {
 }
 
 TEST(Copy, FailedCopyIsReportedAndShowsNoOverlay) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   GenerateAndWait();
   ClickAt(kCopyButton);
   headless::Advance(202);

@@ -102,7 +102,7 @@ void SaveAs(const std::u16string& path) {
 }
 
 TEST(InfoFile, HoldsTheFieldsAndTheDateByteForByte) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   TypeInto(kUsageField, u"Mail-Konto bei Müller & Söhne");
   TypeInto(kAccountField, u"erika@example.org");
@@ -117,7 +117,7 @@ TEST(InfoFile, HoldsTheFieldsAndTheDateByteForByte) {
 }
 
 TEST(InfoFile, LineBreaksInTheNotesCarryOnIntoTheFollowingLines) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   TypeInto(kUsageField, u"Haupt\r\nNeben");
   TypeInto(kAccountField, u"erste\r\nzweite");
@@ -131,7 +131,7 @@ TEST(InfoFile, LineBreaksInTheNotesCarryOnIntoTheFollowingLines) {
 }
 
 TEST(InfoFile, LengthLineTakesTheFieldAsItStandsWhenWritten) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   GenerateAndWait();
   // A new length typed after the reveal goes into the file beside the 20-character password.
@@ -161,7 +161,7 @@ TEST(InfoFile, PlaceholdersAreNeverWrittenAndComeBackAfterTheSave) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.story);
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     SaveFolder folder;
     if (c.focusBoth) {
       TypeInto(kAccountField, c.typedAccount);

@@ -1,15 +1,12 @@
-// The running program for a workflow test: a headless session with the main window started as
-// the program starts it, and the moves of a user who aims at its controls.
-//
-// Points are window client coordinates worked out from the layout: the client panel sits at
-// (1, 33), so a control at (x, y) in it, or in a panel of it, is that much further in.
+// The running program for a workflow test (StartedKennwerk) and the moves of a user who aims at
+// its controls.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "app/startup.h"
 #include "password/window_ids.h"
+#include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"
 #include "toolkit/geometry.h"
 #include "toolkit/platform/headless/script.h"
@@ -17,17 +14,7 @@
 
 namespace workflow_test {
 
-inline constexpr tk::Point kGenerateButton{307, 118};
-inline constexpr tk::Point kLengthField{502, 129};
-inline constexpr tk::Point kUsageField{364, 340};
-inline constexpr tk::Point kAccountField{364, 430};
-inline constexpr tk::Point kCopyButton{202, 528};
-inline constexpr tk::Point kSaveButton{524, 528};
-
-struct Kennwerk {
-  Kennwerk() { app::OpenKennwerk(); }
-  tk::headless::Session session;
-};
+using namespace kennwerk_test;
 
 inline void ClickAt(tk::Point point) {
   tk::headless::Click(password::MainWindow, point);

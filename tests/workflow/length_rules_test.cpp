@@ -50,7 +50,7 @@ TEST(LengthRules, ValueIsForcedIntoRangeAndOnlyACorrectionIsReported) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "entered \"" << tk::ToUtf8(c.entered) << "\"");
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     // A message from an earlier correction, so that an empty status line shows it was cleared.
     EnterLength(u"99", false);
     ASSERT_EQ(TextOf(StatusLabel), kCapped);
@@ -62,7 +62,7 @@ TEST(LengthRules, ValueIsForcedIntoRangeAndOnlyACorrectionIsReported) {
 }
 
 TEST(LengthRules, FocusEmptiesTheFieldAndKeepsTheLastMessage) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ASSERT_EQ(TextOf(LengthField), u"20");
   EnterLength(u"3", false);
   ClickAt(kLengthField);
@@ -80,7 +80,7 @@ TEST(LengthRules, GeneratedPasswordHasTheCorrectedLength) {
     std::size_t length;
   } cases[] = {{u"0010", 10}, {u"31", 30}, {u"12abc", 12}, {u"", 8}};
   for (const auto& c : cases) {
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     EnterLength(c.entered, true);
     GenerateAndWait();
     EXPECT_EQ(TextOf(PasswordField).size(), c.length) << tk::ToUtf8(c.entered);

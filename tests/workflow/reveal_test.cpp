@@ -62,7 +62,7 @@ int CopyButtonPaints() {
 }
 
 TEST(Reveal, OnePressDrawsExactlyOneHundredPasswordsAndKeepsTheLast) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   const int paintsBefore = CopyButtonPaints();
   ClickAt(kGenerateButton);
 
@@ -95,7 +95,7 @@ TEST(Reveal, OnePressDrawsExactlyOneHundredPasswordsAndKeepsTheLast) {
 }
 
 TEST(Reveal, BarFillsInItsRunningColoursAlsoAfterAnEarlierReveal) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   GenerateAndWait();
   ClickAt(kGenerateButton);
   // Value 1 of 100 on a 585-pixel bar fills six columns from column 2.
@@ -106,7 +106,7 @@ TEST(Reveal, BarFillsInItsRunningColoursAlsoAfterAnEarlierReveal) {
 }
 
 TEST(Reveal, ResultButtonsAreEnabledWithTheFirstPassword) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ASSERT_FALSE(tk::IsControlEnabled(CopyButton));
   ClickAt(kGenerateButton);
   for (tk::ControlId button : {CopyButton, SaveButton}) {
@@ -124,7 +124,7 @@ TEST(Reveal, ResultButtonsAreEnabledWithTheFirstPassword) {
 }
 
 TEST(Reveal, SecondPressAddsOneStepButNeverRestarts) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ClickAt(kGenerateButton);
   std::vector<Shown> seen;
   seen.push_back({TextOf(PasswordField), RevealValue()});
@@ -151,7 +151,7 @@ TEST(Reveal, LengthFieldWithTheFocusIsCorrectedBeforeTheFirstPassword) {
     std::size_t length;
   } cases[] = {{u"50", u"30", 30}, {u"5", u"8", 8}};
   for (const auto& c : cases) {
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     ClickAt(kLengthField);
     headless::Type(c.typed);
     ClickAt(kGenerateButton);
@@ -164,7 +164,7 @@ TEST(Reveal, LengthFieldWithTheFocusIsCorrectedBeforeTheFirstPassword) {
 }
 
 TEST(Reveal, EveryStepReadsTheLengthAfresh) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   ClickAt(kGenerateButton);
   headless::Advance(8 * 30);
   ASSERT_EQ(RevealValue(), 31);
@@ -182,7 +182,7 @@ TEST(Reveal, EveryStepReadsTheLengthAfresh) {
 }
 
 TEST(Reveal, FailingRandomSourceShowsNoPasswordAndOneMessage) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   headless::SetRandomFailing(true);
   headless::AnswerMessageBox(tk::MessageAnswer::Ok);
   ClickAt(kGenerateButton);
@@ -201,7 +201,7 @@ TEST(Reveal, FailingRandomSourceShowsNoPasswordAndOneMessage) {
 }
 
 TEST(Reveal, SourceFailingMidwayEndsTheRevealWithoutAPasswordOnShow) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   GenerateAndWait();
   ClickAt(kGenerateButton);
   headless::Advance(8 * 20);

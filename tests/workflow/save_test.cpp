@@ -46,7 +46,7 @@ void ExpectWriteFailureReported() {
 }
 
 TEST(Save, DialogStartsInTheDocumentsFolderAndTheOverlayConfirms) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   headless::SetDocumentsFolder(folder.Folder());
   GenerateAndWait();
@@ -81,7 +81,7 @@ TEST(Save, DialogStartsInTheDocumentsFolderAndTheOverlayConfirms) {
 }
 
 TEST(Save, CancelWritesNothingAndLeavesThePlaceholdersRemoved) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   GenerateAndWait();
   headless::CancelSaveDialog();
@@ -101,7 +101,7 @@ TEST(Save, OverwriteQuestionNamesTheChosenFile) {
     bool replaced;
   } cases[] = {{tk::MessageAnswer::No, false}, {tk::MessageAnswer::Yes, true}};
   for (const auto& c : cases) {
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     SaveFolder folder;
     folder.Write("Bank.txt", kOldFile);
     GenerateAndWait();
@@ -121,7 +121,7 @@ TEST(Save, OverwriteQuestionNamesTheChosenFile) {
 }
 
 TEST(Save, ChosenFolderIsNotAskedAboutAndFailsToBeWritten) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   folder.MakeFolder("Ordner");
   GenerateAndWait();
@@ -154,7 +154,7 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.story);
-    Kennwerk kennwerk;
+    StartedKennwerk kennwerk;
     SaveFolder folder;
     folder.Write("Bank.txt", kOldFile);
     GenerateAndWait();
@@ -172,7 +172,7 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   folder.Write("Bank.txt", kOldFile);
   GenerateAndWait();
@@ -188,7 +188,7 @@ TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
 }
 
 TEST(Save, DirectWriteStillReportsAFailedWrite) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   GenerateAndWait();
   headless::AnswerSaveDialog(folder.PathOf("neu.txt"));
@@ -200,7 +200,7 @@ TEST(Save, DirectWriteStillReportsAFailedWrite) {
 }
 
 TEST(Save, RevealGoesOnBehindTheDialogAndTheFileTakesItsLastPassword) {
-  Kennwerk kennwerk;
+  StartedKennwerk kennwerk;
   SaveFolder folder;
   GenerateAndWait();
   ClickAt(kGenerateButton);
