@@ -45,9 +45,9 @@ void ForgetLook(HWND window);
 inline constexpr wchar_t kContainerClass[] = L"Kennwerk.Container";
 inline constexpr wchar_t kCanvasClass[] = L"Kennwerk.Canvas";
 
-// The shared handling of a parent (top-level window or container): colours of its stock
-// children, their notifications, and its own background. Returns true with `result` set when
-// the message was handled.
+// The shared handling of a parent (top-level window or container): the program's window callback
+// first, then the colours of its stock children, their notifications, and its own background.
+// Returns true with `result` set when the message was handled.
 bool HandleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 }  // namespace tk::win32

@@ -1,8 +1,10 @@
 // What every parent window does for its children, the same in a top-level window and in a
-// container: it paints its background colour, colours its labels and edit fields through
-// WM_CTLCOLOR*, and turns the edit fields' notifications into toolkit input.
+// container: it hands each message to the program's window callback first, paints its background
+// colour, colours its labels and edit fields through WM_CTLCOLOR*, and turns the edit fields'
+// notifications into toolkit input.
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/native_table.h"
+#include "toolkit/window.h"
 
 namespace tk::win32 {
 namespace {
@@ -59,6 +61,11 @@ bool EditNotification(WPARAM wParam, LPARAM lParam, LRESULT& result) {
 }  // namespace
 
 bool HandleParentMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  const std::intptr_t answer = core::OnWindowMessage(FromHwnd(parent), message, wParam, lParam);
+  if (answer != ContinueDefault) {
+    result = answer;
+    return true;
+  }
   switch (message) {
     case WM_ERASEBKGND:
       return EraseBackground(parent, reinterpret_cast<HDC>(wParam), result);

@@ -22,9 +22,6 @@ HWND CreateChild(const wchar_t* type, HWND parent, Rect rect, const wchar_t* tex
 
 // Presses on a container reach the window callback of its window, as presses on the window do.
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  std::intptr_t answer = core::OnWindowMessage(FromHwnd(window), message, wParam, lParam);
-  if (answer != ContinueDefault)
-    return answer;
   LRESULT result = 0;
   if (HandleParentMessage(window, message, wParam, lParam, result))
     return result;

@@ -12,9 +12,6 @@ namespace {
 using namespace tk::win32;
 
 LRESULT CALLBACK TopLevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  std::intptr_t answer = core::OnWindowMessage(FromHwnd(window), message, wParam, lParam);
-  if (answer != ContinueDefault)
-    return answer;
   LRESULT result = 0;
   if (HandleParentMessage(window, message, wParam, lParam, result))
     return result;
