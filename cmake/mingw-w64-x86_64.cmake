@@ -1,14 +1,8 @@
 # Cross-compiles the same sources for 64-bit Windows, so that the tests run under 64-bit Wine
 # (wine64) on machines whose kernel cannot execute 32-bit code. The product stays the i686 build.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(KENNWERK_THREAD_MODEL posix)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Debian's /usr/bin/wine prefers the 32-bit loader whenever wine32 is installed; call the 64-bit
 # loader itself.
