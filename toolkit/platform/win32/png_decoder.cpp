@@ -16,6 +16,17 @@ namespace {
 // Pictures beyond this side length are refused rather than risk a huge allocation.
 constexpr UINT kLargestSide = 16384;
 
+// The frame as 32-bit BGRA. Converting looks up the registered converters, which is slow, so a
+// frame already in that format (as RGBA pictures decode) is taken as it is.
+HRESULT AsBgra(IWICBitmapFrameDecode* frame, ComRef<IWICBitmapSource>& out) {
+  WICPixelFormatGUID format{};
+  if (SUCCEEDED(frame->GetPixelFormat(&format)) &&
+      IsEqualGUID(format, GUID_WICPixelFormat32bppBGRA)) {
+    return frame->QueryInterface(IID_IWICBitmapSource, out.OutVoid());
+  }
+  return ::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame, out.Out());
+}
+
 }  // namespace
 
 bool DecodePng(std::span<const std::uint8_t> png, Image& out) {
@@ -30,11 +41,12 @@ bool DecodePng(std::span<const std::uint8_t> png, Image& out) {
                                 IID_IWICImagingFactory, factory.OutVoid())) ||
       FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()), DWORD(png.size()))) ||
-      FAILED(factory->CreateDecoder(GUID_ContainerFormatPng, nullptr, decoder.Out())) ||
+      // The PNG decoder itself: the factory's CreateDecoder would read every decoder's
+      // registration first, a tenth of the start-up under Wine.
+      FAILED(::CoCreateInstance(CLSID_WICPngDecoder, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICBitmapDecoder, decoder.OutVoid())) ||
       FAILED(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnLoad)) ||
-      FAILED(decoder->GetFrame(0, frame.Out())) ||
-      FAILED(
-          ::WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), converted.Out()))) {
+      FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(AsBgra(frame.Get(), converted))) {
     return false;
   }
   UINT width = 0;
