@@ -1,9 +1,10 @@
-# Cross-compiles the 32-bit Windows product with Debian's mingw-w64 (static runtime). The product
-# starts no thread of its own, so it takes the win32 thread model, which needs no winpthread; the
-# tests' build (the x86_64 file) keeps the posix model for std::jthread. This machine class cannot
-# run 32-bit code under Wine, so the Wine tests use that file.
+# Cross-compiles 32-bit Windows with Debian's mingw-w64 (static runtime). The product starts no
+# thread of its own, so it takes the win32 thread model, which needs no winpthread; the tests'
+# build sets KENNWERK_THREAD_MODEL to posix for std::jthread.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(KENNWERK_THREAD_MODEL win32)
+if(NOT KENNWERK_THREAD_MODEL)
+  set(KENNWERK_THREAD_MODEL win32)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 # One self-contained, stripped exe: libstdc++ and libgcc linked in, no runtime DLL, and of the
 # runtime only the functions the program calls.

@@ -1,4 +1,4 @@
-# Cross-compiles the same sources for 64-bit Windows, so that the tests run under 64-bit Wine
+# Cross-compiles the same sources for 64-bit Windows, so that the tests can run under 64-bit Wine
 # (wine64) on machines whose kernel cannot execute 32-bit code. The product stays the i686 build.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(KENNWERK_THREAD_MODEL posix)

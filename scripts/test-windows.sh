@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The Windows build: the 32-bit product Kennwerk.exe (statically linked, importing system DLLs
-# only), and the Win32 platform's tests, built as 64-bit and run under wine64 on a virtual
-# display (this machine class cannot execute 32-bit code). Installs the Debian packages it needs.
+# only), and the Win32 platform's tests under Wine on a virtual display, the full scenario on the
+# product itself. Where Wine cannot run 32-bit code, the tests run as a 64-bit build under wine64.
+# Installs the Debian packages it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 source scripts/wine-prefix.sh
 
-need_packages cmake ninja-build googletest g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix \
-  wine wine64 xvfb xauth fonts-open-sans fonts-liberation
+need_packages cmake ninja-build googletest g++-mingw-w64-i686-win32 g++-mingw-w64-i686-posix \
+  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth fonts-open-sans fonts-liberation
+need_wine32 || echo "wine32 could not be installed."
 
 # An exe whose manifest names another processor does not start on Windows.
 manifest_names() {
@@ -28,13 +30,14 @@ fi
 echo "Kennwerk.exe: $(stat -c %s "$exe") bytes; imports:" $imports
 manifest_names "$exe" X86
 
-cmake --preset windows-tests
-cmake --build build/win64 --target win32_tests clipboard_reader kennwerk
-manifest_names build/win64/app/Kennwerk.exe amd64
-make_wine_prefix "$PWD/build/win64/wineprefix"
+make_wine_prefix "$PWD/build/wine-tests"
+choose_wine_build
+cmake --preset "$wine_preset"
+cmake --build "$wine_build" --target win32_tests clipboard_reader kennwerk
+[ "$wine_preset" = windows-tests ] || manifest_names "$wine_build/app/Kennwerk.exe" amd64
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build/win64/tests/win32 --output-on-failure --timeout 300 || status=$?
+  ctest --test-dir "$wine_build/tests/win32" --output-on-failure --timeout 300 || status=$?
 wineserver -k || true
 echo "test-windows.sh: $(( $(date +%s) - started )) s"
 exit $status
