@@ -106,8 +106,8 @@ class Kennwerk {
     std::wstring command = L"\"" KENNWERK_EXE_W L"\"";
     started_ = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                 nullptr, &startup, &process_) != FALSE;
-    WaitUntil(
-        [this] { return started_ && (window_ = ShownWindowOf(process_.dwProcessId)) != nullptr; });
+    if (started_)
+      WaitUntil([this] { return (window_ = ShownWindowOf(process_.dwProcessId)) != nullptr; });
   }
   Kennwerk(const Kennwerk&) = delete;
   Kennwerk& operator=(const Kennwerk&) = delete;
@@ -120,6 +120,7 @@ class Kennwerk {
     ::CloseHandle(process_.hProcess);
   }
 
+  bool Started() const { return started_; }
   HWND Window() const { return window_; }
   HWND At(tk::Point where) const {
     POINT point = ToPoint(where);
@@ -169,6 +170,7 @@ TEST(Scenario, GenerateCopySaveAndCloseWithTheRealProgram) {
   TempFolder folder;
   const std::wstring target = folder.File(L"konto.txt");
   Kennwerk kennwerk;
+  ASSERT_TRUE(kennwerk.Started()) << "cannot start " << KENNWERK_EXE_W;
   ASSERT_NE(kennwerk.Window(), nullptr) << "no window shown";
   RECT outer{};
   ::GetWindowRect(kennwerk.Window(), &outer);
