@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "toolkit/color.h"
@@ -19,12 +16,8 @@ namespace flat::testing {
 
 // A new image of one opaque colour, under a number the toolkit chooses.
 inline tk::ImageId MakeImage(tk::Size size, tk::Color color) {
-  std::string path = ::testing::TempDir() + "flat_test_image.png";
   tk::PixelBuffer pixels(size.width, size.height, tk::ToPixel(color));
-  EXPECT_TRUE(tk::headless::WritePng(pixels, path));
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(file), {}};
-  std::remove(path.c_str());
+  std::vector<std::uint8_t> png = tk::headless::EncodePng(pixels);
   std::intptr_t number = tk::CatchPngImage(tk::ImageId{tk::kAnyNumber}, png);
   EXPECT_NE(number, 0);
   return tk::ImageId{int(number)};

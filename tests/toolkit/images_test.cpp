@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "toolkit/controls.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/window.h"
@@ -15,19 +11,13 @@ namespace {
 
 using namespace tk;
 
-// A PNG of a 3 x 2 picture, made by the headless writer and read back as bytes.
+// A PNG of a 3 x 2 picture, made by the headless encoder.
 std::vector<std::uint8_t> SamplePng() {
   PixelBuffer picture;
   picture.width = 3;
   picture.height = 2;
   picture.pixels = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0x80FFFFFFu, 0x00000000u, 0xFF123456u};
-  auto path = std::filesystem::temp_directory_path() /
-              ("kennwerk_sample_" + std::to_string(::getpid()) + ".png");
-  EXPECT_TRUE(headless::WritePng(picture, path.string()));
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  std::filesystem::remove(path);
-  return bytes;
+  return headless::EncodePng(picture);
 }
 
 TEST(Images, DecodeCopyResizeAndFree) {

@@ -13,6 +13,16 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "BGRA bytes are 0xAARRGGBB words");
 
+png_image WritableImage(const PixelBuffer& picture) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(picture.width);
+  image.height = png_uint_32(picture.height);
+  image.format = PNG_FORMAT_BGRA;
+  return image;
+}
+
 }  // namespace
 
 bool platform::DecodePng(std::span<const std::uint8_t> png, Image& out) {
@@ -34,15 +44,24 @@ bool platform::DecodePng(std::span<const std::uint8_t> png, Image& out) {
   return true;
 }
 
+std::vector<std::uint8_t> headless::EncodePng(const PixelBuffer& picture) {
+  if (picture.width <= 0 || picture.height <= 0)
+    return {};
+  png_image image = WritableImage(picture);
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, picture.pixels.data(), 0, nullptr))
+    return {};
+  std::vector<std::uint8_t> png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, picture.pixels.data(), 0, nullptr))
+    return {};
+  png.resize(size);
+  return png;
+}
+
 bool headless::WritePng(const PixelBuffer& picture, const std::string& path) {
   if (picture.width <= 0 || picture.height <= 0)
     return false;
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(picture.width);
-  image.height = png_uint_32(picture.height);
-  image.format = PNG_FORMAT_BGRA;
+  png_image image = WritableImage(picture);
   return png_image_write_to_file(&image, path.c_str(), 0, picture.pixels.data(), 0, nullptr) != 0;
 }
 

@@ -134,6 +134,8 @@ int CanvasPresentations(ControlId canvas);
 // (backgrounds, texts in their fonts and colours, canvas pictures, image views), clipped to its
 // parent.
 PixelBuffer Screenshot(WindowId window);
+// PNG bytes in memory (empty when the picture has no area or cannot be encoded), or a file.
+std::vector<std::uint8_t> EncodePng(const PixelBuffer& picture);
 bool WritePng(const PixelBuffer& picture, const std::string& path);
 
 // Input for the program's own event loop: each wait of the platform runs the next step as one
