@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "app/chrome.h"
@@ -21,6 +22,15 @@ struct CentringCase {
   std::u16string_view text;
   std::optional<tk::Rect> formatting;
 };
+
+void PrintTo(const CentringCase& centring, std::ostream* out) {
+  std::size_t breaks = 0;
+  for (std::size_t at = centring.text.find(u"\r\n"); at != std::u16string_view::npos;
+       at = centring.text.find(u"\r\n", at + 2)) {
+    ++breaks;
+  }
+  *out << "height " << centring.height << ", " << breaks + 1 << (breaks ? " lines" : " line");
+}
 
 class CenterEdit : public testing::TestWithParam<CentringCase> {};
 
@@ -51,6 +61,10 @@ struct DpiCase {
   int dpi;
   tk::Rect formatting;
 };
+
+void PrintTo(const DpiCase& dpi, std::ostream* out) {
+  *out << dpi.dpi << " dpi";
+}
 
 class AccountFieldCentring : public testing::TestWithParam<DpiCase> {};
 

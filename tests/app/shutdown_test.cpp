@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 #include "app/event_loop.h"
 #include "app/shell_ids.h"
@@ -45,6 +46,11 @@ TEST(ShutdownDeathTest, CloseRequestOfTheMainWindowEndsTheLoopWithExitCodeZero) 
 }
 
 enum class Moment { AtRest, DuringReveal, WhileOverlayIsUp };
+
+void PrintTo(Moment moment, std::ostream* out) {
+  constexpr const char* kNames[] = {"at rest", "during a reveal", "while the overlay is up"};
+  *out << kNames[int(moment)];
+}
 
 void PressCloseBoxStory(Moment moment) {
   StartedKennwerk kennwerk;

@@ -2,6 +2,7 @@
 // appears, and how large its fonts are on screens of different resolution.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "app/shell_ids.h"
@@ -86,6 +87,10 @@ struct ScreenCase {
   tk::Point position;
 };
 
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+  *out << "screen " << screen.screen.width << "x" << screen.screen.height;
+}
+
 class StartupPosition : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(StartupPosition, WindowIsCentredAndAnEdgeThatDoesNotFitGoesToZero) {
@@ -104,6 +109,10 @@ struct DpiCase {
   int dpi;
   std::vector<int> fontHeights;  // fonts 0 to 5
 };
+
+void PrintTo(const DpiCase& dpi, std::ostream* out) {
+  *out << dpi.dpi << " dpi";
+}
 
 class StartupFonts : public testing::TestWithParam<DpiCase> {};
 

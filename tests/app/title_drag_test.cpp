@@ -2,8 +2,7 @@
 // system's move loop and which do not.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
+#include <ostream>
 
 #include "app/chrome.h"
 #include "app/shell_ids.h"
@@ -22,6 +21,10 @@ struct PressCase {
   tk::Point point;
   int drags;
 };
+
+void PrintTo(const PressCase& press, std::ostream* out) {
+  *out << press.where;
+}
 
 class TitleDrag : public testing::TestWithParam<PressCase> {};
 
@@ -44,14 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"client panel below the strip", {100, 34}, 0},
                     PressCase{"logo", kennwerk_test::kLogo, 0},
                     PressCase{"minimise button", kennwerk_test::kMinimizeButton, 0},
-                    PressCase{"close box", kennwerk_test::kCloseBox, 0}),
-    [](const testing::TestParamInfo<PressCase>& param) {
-      std::string name = param.param.where;
-      for (char& c : name) {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-      }
-      return name;
-    });
+                    PressCase{"close box", kennwerk_test::kCloseBox, 0}));
 
 TEST(TitleDrag, DoubleClickOnTheTitleMovesTheWindowTwice) {
   StartedKennwerk kennwerk;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct BoxCase {
   int x, y, width, height;
   std::vector<std::string> picture;  // 8 x 6
 };
+
+void PrintTo(const BoxCase& box, std::ostream* out) {
+  *out << box.name;
+}
 
 const std::vector<std::string> kBlank = {"........", "........", "........",
                                          "........", "........", "........"};

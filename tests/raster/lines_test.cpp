@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,10 @@ struct LineCase {
   int x, y, width, height;
   std::vector<std::string> picture;  // 8 x 6
 };
+
+void PrintTo(const LineCase& line, std::ostream* out) {
+  *out << line.name;
+}
 
 const std::vector<std::string> kBlank = {"........", "........", "........",
                                          "........", "........", "........"};
