@@ -26,8 +26,8 @@ cmake --build "$wine_build" --target kennwerk kennwerk_startup_bench >/dev/null
 timed="Z:$PWD/$product"
 if [ "$wine_preset" != windows-tests ]; then
   # Stripped like the product: Wine spends about 100 ms reading the test build's debug sections.
-  x86_64-w64-mingw32-strip -o build/win64/Kennwerk-stripped.exe build/win64/app/Kennwerk.exe
-  timed="Z:$PWD/build/win64/Kennwerk-stripped.exe"
+  x86_64-w64-mingw32-strip -o "$wine_build/Kennwerk-stripped.exe" "$wine_build/app/Kennwerk.exe"
+  timed="Z:$PWD/$wine_build/Kennwerk-stripped.exe"
 fi
 # The first start of a prefix brings wineserver and its services up; that is not Kennwerk's.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '"$0" cmd /c exit 0 && "$0" "$1" "$2" 20' \
