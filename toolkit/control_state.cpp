@@ -5,18 +5,15 @@
 
 namespace tk {
 namespace core {
-namespace {
 
 // A control counts as hidden or disabled when a container around it is.
-bool Usable(const ControlRecord& record) {
+bool IsUsable(const ControlRecord& record) {
   for (const ControlRecord* at = &record; at; at = FindRecord(at->container)) {
     if (!at->enabled || !at->visible)
       return false;
   }
   return true;
 }
-
-}  // namespace
 
 Handle NextTabStop(Handle window, Handle from, bool backwards) {
   Context* context = Current();
@@ -36,7 +33,7 @@ Handle NextTabStop(Handle window, Handle from, bool backwards) {
   }
   for (int step = 1; step <= count; ++step) {
     int at = ((backwards ? start - step : start + step) % count + count) % count;
-    if (order[at]->tabStop && Usable(*order[at]))
+    if (order[at]->tabStop && IsUsable(*order[at]))
       return order[at]->object.handle;
   }
   return 0;

@@ -44,12 +44,26 @@ void OnLeftUp(ControlRecord& canvas, Point position) {
   }
 }
 
+// A disabled or hidden canvas raises nothing, so a flat control keeps the look it had. It lets go
+// of the pointer and forgets it, so that once usable again the next movement over it enters it.
+void IgnorePointer(ControlRecord& canvas, PointerInput input) {
+  canvas.pointer.inside = false;
+  if (input == PointerInput::LeftUp && canvas.pointer.pressed) {
+    canvas.pointer.pressed = false;
+    platform::CapturePointer(canvas.object.handle, false);
+  }
+}
+
 }  // namespace
 
 void OnCanvasPointer(Handle canvas, PointerInput input, Point position) {
   ControlRecord* record = RecordByHandle(canvas);
   if (!record || record->kind != GadgetType::Canvas)
     return;
+  if (!IsUsable(*record)) {
+    IgnorePointer(*record, input);
+    return;
+  }
   switch (input) {
     case PointerInput::Move:
       OnPointerMove(*record, position);

@@ -113,6 +113,8 @@ WindowRecord* FindWindowRecord(WindowId id);
 WindowRecord* WindowRecordByHandle(Handle handle);
 // The window that owns a native handle: the window itself or any control inside it.
 WindowRecord* OwningWindow(Handle handle);
+// False when the control or a container around it is disabled or hidden.
+bool IsUsable(const ControlRecord& record);
 
 // A number for kAnyNumber: one that none of `used` holds.
 template <class Map>

@@ -55,6 +55,16 @@ TEST_F(FlatButtonTest, LeavingWhileHeldShowsTheNormalFace) {
   EXPECT_EQ(Face(), kHover) << "back over it, not pressed any more";
 }
 
+TEST_F(FlatButtonTest, DisabledButtonKeepsItsLookWhenThePointerGoes) {
+  Create();
+  script::MovePointer(kWindow, kOver);
+  const int paints = Paints(kButton);
+  tk::DisableControl(kButton, true);
+  script::MovePointer(kWindow, kAway);
+  EXPECT_EQ(Face(), kHover);
+  EXPECT_EQ(Paints(kButton), paints);
+}
+
 TEST_F(FlatButtonTest, FrameOnTheOutermostPixelsOverTheFace) {
   Create();
   script::MovePointer(kWindow, kOver);  // the frame is drawn after the face in every look

@@ -2,6 +2,8 @@
 // as an attribute of the event being handled.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/toolkit/event_log.h"
 #include "toolkit/controls.h"
 #include "toolkit/platform/headless/script.h"
@@ -91,6 +93,38 @@ TEST_F(CanvasTest, DisabledOrHiddenCanvasesTakeNoInput) {
   HideControl(kOther, true);
   headless::Click(kWindow, {10, 70});
   EXPECT_TRUE(Calls().empty());
+}
+
+// A canvas taken out of use while the pointer is on it, or while the left button is held on it,
+// raises nothing more: no leave, no move, no release, no click. Usable again, it is entered anew.
+TEST_F(CanvasTest, CanvasTakenOutOfUseUnderThePointerRaisesNothingMore) {
+  const struct {
+    const char* story;
+    void (*takeOutOfUse)(bool);
+  } ways[] = {
+      {"disabled", [](bool out) { DisableControl(kCanvas, out); }},
+      {"hidden", [](bool out) { HideControl(kCanvas, out); }},
+  };
+  for (const auto& way : ways) {
+    for (bool held : {false, true}) {
+      SCOPED_TRACE(std::string(way.story) + (held ? ", button held" : ""));
+      headless::MovePointer(kWindow, {120, 20});
+      if (held)
+        headless::PressLeft();
+      Calls().clear();
+      way.takeOutOfUse(true);
+      headless::MovePointer(kWindow, {121, 21});
+      headless::MovePointer(kWindow, {190, 90});
+      headless::ReleaseLeft();
+      EXPECT_TRUE(Calls().empty()) << Calls().size() << " events raised";
+
+      way.takeOutOfUse(false);
+      headless::MovePointer(kWindow, {120, 20});
+      EXPECT_EQ(Types(), std::vector<E>{E::MouseEnter});
+      headless::MovePointer(kWindow, {190, 90});
+      Calls().clear();
+    }
+  }
 }
 
 TEST_F(CanvasTest, ThePointerPositionIsAnAttributeOfTheEventBeingHandled) {
