@@ -94,7 +94,9 @@ int SaveAccountInfo() {
   if (path.empty() || !MayWrite(path)) {
     return 0;
   }
-  if (!WriteWholeFile(path, WriteInfoFile)) {
+  // The reveal runs on behind the dialogs; if the random source failed meanwhile, the field is
+  // empty, and a file without its password must not replace the user's old one.
+  if (tk::GetControlText(PasswordField).empty() || !WriteWholeFile(path, WriteInfoFile)) {
     tk::MessageRequester(MainWindow, u"Info", u"Datei konnte nicht geschrieben werden!",
                          tk::MessageButtons::Ok);
     return 0;

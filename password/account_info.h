@@ -8,7 +8,8 @@
 //
 // An existing file is replaced only by a complete new one: the file is written beside it under a
 // temporary name, flushed and then put in its place in one step. Only where the folder takes no
-// new file is the chosen file written directly. Every failure is reported with one message.
+// new file is the chosen file written directly, its old content kept to be put back on a failure.
+// A file is never written without a password. Every failure is reported with one message.
 #pragma once
 
 #include <string>

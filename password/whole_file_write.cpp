@@ -1,48 +1,54 @@
 #include "password/whole_file_write.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "toolkit/random.h"
+#include "toolkit/requesters.h"
+
 namespace password {
 namespace {
 
-// Names already taken beside the target are skipped; a stale one is never overwritten.
-constexpr int kTemporaryNames = 8;
+// Each try takes a fresh name, so a name already taken (a stale file, a dangling link) or one the
+// file system refuses is passed by; a folder that refuses all of them takes no new file.
+constexpr int kTemporaryTries = 8;
+constexpr std::u16string_view kTemporaryPrefix = u"~kw";
+constexpr std::u16string_view kNameCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789";
 
 struct TemporaryFile {
   std::u16string path;
   tk::File file;
 };
 
+std::u16string_view FolderOf(std::u16string_view target) {
+  const std::size_t separator = target.find_last_of(std::u16string{tk::PathSeparator(), u'/'});
+  return separator == std::u16string_view::npos ? std::u16string_view{}
+                                                : target.substr(0, separator + 1);
+}
+
+// Eight random characters; if the random source fails, the try number alone still gives each try
+// a name of its own.
 std::u16string TemporaryName(std::u16string_view target, int attempt) {
-  std::u16string name(target);
-  name.append(u".kennwerk-").push_back(static_cast<char16_t>(u'0' + attempt));
-  name.append(u".tmp");
+  std::array<std::uint8_t, 8> bytes{};
+  if (!tk::RandomBytes(bytes))
+    bytes.fill(0);
+  std::u16string name(FolderOf(target));
+  name.append(kTemporaryPrefix);
+  for (std::uint8_t byte : bytes)
+    name.push_back(kNameCharacters[(byte + attempt) % kNameCharacters.size()]);
   return name;
 }
 
-// None when the folder takes no new file (or every temporary name is taken).
 std::optional<TemporaryFile> CreateBeside(std::u16string_view target) {
-  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     std::u16string path = TemporaryName(target, attempt);
-    if (tk::FileSize(path) != tk::kFileMissing) {
-      continue;
-    }
-    std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew);
-    if (!file) {
-      return std::nullopt;
-    }
-    return TemporaryFile{std::move(path), std::move(*file)};
+    if (std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew))
+      return TemporaryFile{std::move(path), std::move(*file)};
   }
   return std::nullopt;
-}
-
-std::optional<tk::File> OpenTarget(std::u16string_view target) {
-  if (std::optional<tk::File> file = tk::File::Open(target, tk::File::Mode::CreateOrTruncate)) {
-    return file;
-  }
-  return tk::File::Open(target, tk::File::Mode::ExistingTruncate);
 }
 
 // Takes the file, so that it is closed when this returns, also after a failed write.
@@ -50,19 +56,52 @@ bool WriteAndClose(tk::File file, FileWriter write) {
   return write(file) && file.Flush() && file.Close();
 }
 
+bool WriteBesideAndReplace(TemporaryFile temporary, std::u16string_view target, FileWriter write) {
+  if (WriteAndClose(std::move(temporary.file), write) &&
+      tk::ReplaceFileAtomically(temporary.path, target)) {
+    return true;
+  }
+  tk::RemoveFile(temporary.path);
+  return false;
+}
+
+std::optional<tk::File> OpenTarget(std::u16string_view target) {
+  if (std::optional<tk::File> file = tk::File::Open(target, tk::File::Mode::CreateOrTruncate))
+    return file;
+  return tk::File::Open(target, tk::File::Mode::ExistingTruncate);
+}
+
+bool PutBack(std::u16string_view target, std::string_view old) {
+  std::optional<tk::File> file = tk::File::Open(target, tk::File::Mode::ExistingTruncate);
+  return file && file->Write(old) && file->Flush() && file->Close();
+}
+
+// A file that cannot be read first is not written: its content could not be put back.
+bool WriteInPlace(std::u16string_view target, FileWriter write) {
+  const std::int64_t size = tk::FileSize(target);
+  if (size == tk::kFileIsFolder)
+    return false;
+  std::optional<std::string> old;
+  if (size != tk::kFileMissing && !(old = tk::ReadWholeFile(target)))
+    return false;
+  std::optional<tk::File> file = OpenTarget(target);
+  if (!file)
+    return false;
+  if (WriteAndClose(std::move(*file), write))
+    return true;
+  if (old)
+    PutBack(target, *old);
+  else
+    tk::RemoveFile(target);
+  return false;
+}
+
 }  // namespace
 
 bool WriteWholeFile(std::u16string_view target, FileWriter write) {
-  if (std::optional<TemporaryFile> temporary = CreateBeside(target)) {
-    if (WriteAndClose(std::move(temporary->file), write) &&
-        tk::ReplaceFileAtomically(temporary->path, target)) {
-      return true;
-    }
-    tk::RemoveFile(temporary->path);
-    return false;
-  }
-  std::optional<tk::File> direct = OpenTarget(target);
-  return direct && WriteAndClose(std::move(*direct), write);
+  if (std::optional<TemporaryFile> temporary = CreateBeside(target))
+    return WriteBesideAndReplace(std::move(*temporary), target, write);
+  return WriteInPlace(target, write);
 }
 
 }  // namespace password

@@ -1,10 +1,11 @@
-// Writing a file so that a failure never leaves a half-written one in its place.
+// Writing a file so that a failure never leaves the old one changed.
 //
-// The new content goes into a file of its own beside the target, created anew under a temporary
-// name in the same folder; it is flushed to the disk, closed, and then put in the target's place in
-// one step. Whatever fails, the temporary file is removed and an existing target stays as it was.
-// Only where the folder takes no new file is the target itself opened and written, which is the
-// one way left to save there; its errors are reported all the same.
+// The new content goes into a file of its own beside the target, created anew in the same folder
+// under a short temporary name that does not grow with the target's name; it is flushed to the
+// disk, closed, and then put in the target's place in one step. Whatever fails, the temporary file
+// is removed and an existing target stays as it was. Only where the folder takes no new file at
+// all is the target itself written: its old content is read first, and put back if anything after
+// the emptying fails.
 #pragma once
 
 #include <string_view>

@@ -84,6 +84,10 @@ bool File::Close() {
   return platform::CloseNativeFile(native);
 }
 
+std::optional<std::string> ReadWholeFile(std::u16string_view path) {
+  return platform::ReadNativeFile(path);
+}
+
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target) {
   return platform::MoveFileOver(replacement, target);
 }

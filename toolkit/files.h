@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/ids.h"
@@ -38,6 +39,9 @@ class File {
   explicit File(Handle handle);
   Handle handle_;
 };
+
+// The whole content of an existing file; none when it cannot be read.
+std::optional<std::string> ReadWholeFile(std::u16string_view path);
 
 // Puts replacement in target's place in one step, replacing target if it exists.
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target);

@@ -109,7 +109,8 @@ std::u16string DocumentsFolder();
 char16_t PathSeparator();
 
 std::int64_t FileSize(std::u16string_view path);
-Handle OpenNativeFile(std::u16string_view path, File::Mode mode);  // 0 on failure
+Handle OpenNativeFile(std::u16string_view path, File::Mode mode);     // 0 on failure
+std::optional<std::string> ReadNativeFile(std::u16string_view path);  // the whole file
 bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);
 bool CloseNativeFile(Handle file);

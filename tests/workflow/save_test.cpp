@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -138,19 +139,34 @@ TEST(Save, ChosenFolderIsNotAskedAboutAndFailsToBeWritten) {
 TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const struct {
     const char* story;
-    std::function<void()> fail;
+    std::function<void(const SaveFolder&)> fail;
   } cases[] = {
-      {"temporary file and the target both refuse",
-       [] {
-         headless::FailNextOpen(tk::File::Mode::CreateNew);
+      {"no new file in the folder, and the target refuses",
+       [](const SaveFolder&) {
+         headless::RefuseNewFiles();
          headless::FailNextOpen(tk::File::Mode::CreateOrTruncate);
          headless::FailNextOpen(tk::File::Mode::ExistingTruncate);
        }},
-      {"a write midway", [] { headless::FailWrite(12); }},
-      {"the first write", [] { headless::FailWrite(1); }},
-      {"the flush", [] { headless::FailNextFlush(); }},
-      {"the close", [] { headless::FailNextClose(); }},
-      {"the replace", [] { headless::FailNextReplace(); }},
+      {"a write midway", [](const SaveFolder&) { headless::FailWrite(12); }},
+      {"the first write", [](const SaveFolder&) { headless::FailWrite(1); }},
+      {"the flush", [](const SaveFolder&) { headless::FailNextFlush(); }},
+      {"the close", [](const SaveFolder&) { headless::FailNextClose(); }},
+      {"the replace", [](const SaveFolder&) { headless::FailNextReplace(); }},
+      {"a read-only file",
+       [](const SaveFolder& folder) {
+         std::filesystem::permissions(tk::ToUtf8(folder.PathOf("Bank.txt")),
+                                      std::filesystem::perms::owner_read);
+       }},
+      {"written in place, a write midway",
+       [](const SaveFolder&) {
+         headless::RefuseNewFiles();
+         headless::FailWrite(12);
+       }},
+      {"written in place, the flush",
+       [](const SaveFolder&) {
+         headless::RefuseNewFiles();
+         headless::FailNextFlush();
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.story);
@@ -161,7 +177,7 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
     headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
     headless::AnswerMessageBox(tk::MessageAnswer::Yes);
     headless::AnswerMessageBox(tk::MessageAnswer::Ok);
-    c.fail();
+    c.fail(folder);
     ClickAt(kSaveButton);
 
     ASSERT_EQ(headless::RequestersShown().size(), 3u);
@@ -178,7 +194,7 @@ TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   GenerateAndWait();
   headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
   headless::AnswerMessageBox(tk::MessageAnswer::Yes);
-  headless::FailNextOpen(tk::File::Mode::CreateNew);
+  headless::RefuseNewFiles();
   ClickAt(kSaveButton);
 
   EXPECT_EQ(headless::RequestersShown().size(), 2u);
@@ -187,16 +203,44 @@ TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   EXPECT_TRUE(OverlayUp());
 }
 
-TEST(Save, DirectWriteStillReportsAFailedWrite) {
+// Windows refuses to replace a file that another program holds open.
+TEST(Save, FileHeldOpenByAnotherProgramIsReportedAndKept) {
   StartedKennwerk kennwerk;
   SaveFolder folder;
+  folder.Write("Bank.txt", kOldFile);
+  HeldByAnotherProgram held(folder.PathOf("Bank.txt"));
   GenerateAndWait();
-  headless::AnswerSaveDialog(folder.PathOf("neu.txt"));
+  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
   headless::AnswerMessageBox(tk::MessageAnswer::Ok);
-  headless::FailNextOpen(tk::File::Mode::CreateNew);
-  headless::FailWrite(5);
   ClickAt(kSaveButton);
+
   ExpectWriteFailureReported();
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
+  EXPECT_EQ(folder.Read("Bank.txt"), kOldFile);
+}
+
+// The reveal goes on behind the dialogs; a random source that fails meanwhile empties the field.
+TEST(Save, PasswordLostBehindTheDialogsWritesNothing) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  folder.Write("Bank.txt", kOldFile);
+  GenerateAndWait();
+  ClickAt(kGenerateButton);
+  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes, [] {
+    headless::SetRandomFailing(true);
+    headless::Advance(100);
+  });
+  headless::AnswerMessageBox(tk::MessageAnswer::Ok);  // "Passwort konnte nicht erzeugt werden!"
+  headless::AnswerMessageBox(tk::MessageAnswer::Ok);
+  ClickAt(kSaveButton);
+
+  ASSERT_EQ(TextOf(PasswordField), u"");
+  ASSERT_EQ(headless::RequestersShown().size(), 4u);
+  ExpectWriteFailureReported();
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
+  EXPECT_EQ(folder.Read("Bank.txt"), kOldFile);
 }
 
 TEST(Save, RevealGoesOnBehindTheDialogAndTheFileTakesItsLastPassword) {

@@ -1,8 +1,12 @@
-// A folder of its own for each test that saves, removed with everything in it at the end, and the
-// few reads a test makes of what the program wrote there.
+// A folder of its own for each test that saves, removed with everything in it at the end, the
+// few reads a test makes of what the program wrote there, and another program that holds a file
+// open.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,6 +60,21 @@ class SaveFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The other program holds the file open with a lock of its own, as the headless files take one.
+class HeldByAnotherProgram {
+ public:
+  explicit HeldByAnotherProgram(const std::u16string& path)
+      : descriptor_(::open(tk::ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC)) {
+    ::flock(descriptor_, LOCK_EX);
+  }
+  ~HeldByAnotherProgram() { ::close(descriptor_); }
+  HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+  HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
+
+ private:
+  int descriptor_;
 };
 
 }  // namespace workflow_test

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "toolkit/platform.h"
+#include "toolkit/platform/headless/windows_file_rules.h"
 #include "toolkit/platform/headless/world.h"
 #include "toolkit/text.h"
 
@@ -22,17 +23,6 @@ bool TakeFailure(int& count) {
     return false;
   --count;
   return true;
-}
-
-bool TakeOpenFailure(File::Mode mode) {
-  auto& opens = headless::TheWorld().fileFailures.opens;
-  for (auto it = opens.begin(); it != opens.end(); ++it) {
-    if (!it->has_value() || **it == mode) {
-      opens.erase(it);
-      return true;
-    }
-  }
-  return false;
 }
 
 int FlagsFor(File::Mode mode) {
@@ -65,7 +55,7 @@ std::int64_t FileSize(std::u16string_view path) {
 }
 
 Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
-  if (TakeOpenFailure(mode))
+  if (headless::RefusesOpen(path, mode))
     return 0;
   int descriptor = ::open(ToUtf8(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
   if (descriptor < 0)
@@ -79,6 +69,26 @@ Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
   Handle file = world.nextFile++;
   world.files[file] = descriptor;
   return file;
+}
+
+std::optional<std::string> ReadNativeFile(std::u16string_view path) {
+  if (TakeFailure(headless::TheWorld().fileFailures.reads))
+    return std::nullopt;
+  int descriptor = ::open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  ssize_t got = 0;
+  do {
+    got = ::read(descriptor, chunk, sizeof(chunk));
+    if (got > 0)
+      bytes.append(chunk, std::size_t(got));
+  } while (got > 0 || (got < 0 && errno == EINTR));
+  ::close(descriptor);
+  if (got < 0)
+    return std::nullopt;
+  return bytes;
 }
 
 bool WriteNativeFile(Handle file, std::string_view bytes) {
@@ -117,7 +127,7 @@ bool CloseNativeFile(Handle file) {
 }
 
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
-  if (TakeFailure(headless::TheWorld().fileFailures.replaces))
+  if (headless::RefusesReplace(target))
     return false;
   return std::rename(ToUtf8(replacement).c_str(), ToUtf8(target).c_str()) == 0;
 }

@@ -107,6 +107,11 @@ void FailWrite(int n);  // the n-th write from now (1: the next one)
 void FailNextFlush();
 void FailNextClose();
 void FailNextReplace();
+void FailNextRead();
+// Every open that would create a file fails, as in a folder that takes no new file.
+void RefuseNewFiles();
+// As on Windows, a replace fails when the target is held open (by this program or another) or is
+// read-only (no write permission for its owner).
 
 // Random bytes and local time.
 void SetRandomFailing(bool failing);

@@ -46,6 +46,14 @@ void FailNextReplace() {
   ++TheWorld().fileFailures.replaces;
 }
 
+void FailNextRead() {
+  ++TheWorld().fileFailures.reads;
+}
+
+void RefuseNewFiles() {
+  TheWorld().fileFailures.refuseNewFiles = true;
+}
+
 std::u16string ClipboardText() {
   return TheWorld().clipboard;
 }

@@ -84,6 +84,8 @@ struct FileFailures {
   int flushes = 0;
   int closes = 0;
   int replaces = 0;
+  int reads = 0;
+  bool refuseNewFiles = false;  // a folder that takes no new file
 };
 
 struct World {

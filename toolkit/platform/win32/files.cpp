@@ -46,6 +46,24 @@ Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
   return file == INVALID_HANDLE_VALUE ? 0 : reinterpret_cast<Handle>(file);
 }
 
+// Shared for reading only: a file that another program is writing is not read half-way.
+std::optional<std::string> ReadNativeFile(std::u16string_view path) {
+  HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return std::nullopt;
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  BOOL read = FALSE;
+  while ((read = ::ReadFile(file, chunk, sizeof(chunk), &got, nullptr)) && got > 0)
+    bytes.append(chunk, got);
+  ::CloseHandle(file);
+  if (!read)
+    return std::nullopt;
+  return bytes;
+}
+
 bool WriteNativeFile(Handle file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD chunk = DWORD(std::min<std::size_t>(bytes.size(), 1u << 30));

@@ -1,0 +1,70 @@
+#include "toolkit/platform/headless/windows_file_rules.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "toolkit/platform/headless/world.h"
+#include "toolkit/text.h"
+
+namespace tk::headless {
+namespace {
+
+bool TakeScriptedOpenFailure(File::Mode mode) {
+  auto& opens = TheWorld().fileFailures.opens;
+  for (auto it = opens.begin(); it != opens.end(); ++it) {
+    if (!it->has_value() || **it == mode) {
+      opens.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+bool Creates(const std::string& path, File::Mode mode) {
+  return mode == File::Mode::CreateNew || (mode == File::Mode::CreateOrTruncate && !Exists(path));
+}
+
+// Windows' read-only attribute; the owner's write permission stands for it, since a test may run
+// as root, whom no permission stops.
+bool ReadOnly(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+}
+
+// Every open of the headless files takes an exclusive lock: one that cannot be had means the file
+// is open, as an open without sharing on Windows.
+bool HeldOpen(const std::string& path) {
+  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0)
+    return false;
+  bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+  ::close(descriptor);
+  return held;
+}
+
+}  // namespace
+
+bool RefusesOpen(std::u16string_view path, File::Mode mode) {
+  return TakeScriptedOpenFailure(mode) ||
+         (TheWorld().fileFailures.refuseNewFiles && Creates(ToUtf8(path), mode));
+}
+
+bool RefusesReplace(std::u16string_view target) {
+  if (TheWorld().fileFailures.replaces > 0) {
+    --TheWorld().fileFailures.replaces;
+    return true;
+  }
+  const std::string path = ToUtf8(target);
+  return ReadOnly(path) || HeldOpen(path);
+}
+
+}  // namespace tk::headless
