@@ -1,13 +1,15 @@
 #include "app/chrome.h"
 #include "app/end_program.h"
 #include "app/palette.h"
-#include "app/shell_ids.h"
+#include "password/window_ids.h"
 #include "toolkit/controls.h"
 #include "toolkit/drawing.h"
 #include "toolkit/events.h"
 
 namespace app {
 namespace {
+
+using password::CloseBox;
 
 // Two one-pixel lines, both end points drawn, filling the square from (18, 6) to (35, 23).
 void DrawCross(tk::Drawing& drawing, tk::Color color) {

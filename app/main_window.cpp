@@ -4,12 +4,12 @@
 
 #include "app/chrome.h"
 #include "app/palette.h"
-#include "app/shell_ids.h"
 #include "flat/flat_button.h"
 #include "flat/flat_progress.h"
 #include "password/account_info.h"
 #include "password/copy_overlay.h"
 #include "password/length_rules.h"
+#include "password/result_buttons.h"
 #include "password/reveal.h"
 #include "password/window_ids.h"
 #include "resources/logo_picture.h"
@@ -34,18 +34,6 @@ constexpr flat::FlatButtonColors kGenerateColors{
     .hoverFrame = Grey(89),
     .pressedFront = Grey(78),
     .pressedBack = Grey(255),
-    .pressedFrame = Grey(208),
-};
-// The light grey front is the disabled look; the workflow darkens it when it enables them.
-constexpr flat::FlatButtonColors kResultColors{
-    .front = Grey(201),
-    .back = Grey(246),
-    .frame = Grey(208),
-    .hoverFront = Grey(0),
-    .hoverBack = Grey(208),
-    .hoverFrame = Grey(89),
-    .pressedFront = Grey(78),
-    .pressedBack = Grey(246),
     .pressedFrame = Grey(208),
 };
 constexpr flat::FlatButtonColors kMinimizeColors{
@@ -153,7 +141,7 @@ void CreateAccountEntry(tk::ControlId panelId, tk::Rect panelRect, tk::ControlId
 }
 
 void CreateResultButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption) {
-  CreateButton(id, rect, caption, kResultColors, CaptionFont);
+  CreateButton(id, rect, caption, kDisabledResultButton, CaptionFont);
   tk::DisableControl(id, true);
 }
 

@@ -7,6 +7,7 @@
 #include "flat/flat_button.h"
 #include "flat/flat_gadget.h"
 #include "password/make_password.h"
+#include "password/result_buttons.h"
 #include "password/window_ids.h"
 #include "toolkit/color.h"
 #include "toolkit/controls.h"
@@ -18,24 +19,6 @@ namespace password {
 namespace {
 
 constexpr int kRevealPeriodMs = 8;
-
-// Enabled and disabled differ only in the normal caption colour.
-constexpr flat::FlatButtonColors kEnabledResultButton{
-    .front = tk::Grey(78),
-    .back = tk::Grey(246),
-    .frame = tk::Grey(208),
-    .hoverFront = tk::Grey(0),
-    .hoverBack = tk::Grey(208),
-    .hoverFrame = tk::Grey(89),
-    .pressedFront = tk::Grey(78),
-    .pressedBack = tk::Grey(246),
-    .pressedFrame = tk::Grey(208),
-};
-constexpr flat::FlatButtonColors kDisabledResultButton = [] {
-  flat::FlatButtonColors colors = kEnabledResultButton;
-  colors.front = tk::Grey(201);
-  return colors;
-}();
 
 // The bar's three colours, set in this order: frame, fill, back.
 struct BarColors {

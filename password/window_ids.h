@@ -1,5 +1,5 @@
-// The numbered objects of the main window that the password workflow acts on. The layout creates
-// them under these numbers; the workflow's handlers address them by the same numbers.
+// The numbered objects of the main window, every one of them: the layout creates them under these
+// numbers, and the shell's and the workflow's handlers address them by the same numbers.
 #pragma once
 
 #include "toolkit/ids.h"
@@ -25,6 +25,16 @@ inline constexpr tk::ControlId LengthPanel{20};
 inline constexpr tk::ControlId AccountPanel{21};
 inline constexpr tk::ControlId CopiedOverlay{22};
 inline constexpr tk::ControlId UsagePanel{23};
+
+// The title strip's controls, the client panel that holds the workflow, and the logo picture.
+inline constexpr tk::ControlId CloseBox{7};
+inline constexpr tk::ControlId MinimizeButton{8};
+inline constexpr tk::ControlId TitleLabel{12};
+inline constexpr tk::ControlId LogoImage{13};
+inline constexpr tk::ControlId ClientPanel{19};
+inline constexpr tk::ControlId MinimizePanel{24};
+
+inline constexpr tk::ImageId LogoPicture{14};
 
 inline constexpr tk::TimerId OverlayTimer{123};
 inline constexpr tk::TimerId RevealTimer{456};

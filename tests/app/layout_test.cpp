@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "app/shell_ids.h"
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
@@ -27,18 +26,29 @@ TEST(Layout, ControlsAreCreatedInOrderAtTheirPlaces) {
     tk::ControlId control;
     tk::Rect rect;  // relative to the parent
   } expected[] = {
-      {app::LogoImage, {10, 5, 18, 22}},       {app::TitleLabel, {40, 1, 250, 31}},
-      {app::ClientPanel, {1, 33, 728, 581}},   {GenerateButton, {174, 55, 265, 60}},
-      {LengthCaption, {449, 55, 105, 18}},     {LengthPanel, {449, 79, 105, 35}},
-      {LengthField, {1, 1, 103, 33}},          {PasswordPanel, {71, 160, 585, 55}},
-      {PasswordField, {0, 0, 587, 53}},        {RevealProgress, {0, 52, 585, 3}},
-      {StatusLabel, {71, 220, 585, 20}},       {UsagePanel, {71, 280, 585, 55}},
-      {UsageField, {1, 1, 583, 53}},           {AccountPanel, {71, 370, 585, 55}},
-      {AccountField, {1, 1, 583, 53}},         {CopyButton, {71, 470, 260, 50}},
-      {SaveButton, {393, 470, 260, 50}},       {CopiedOverlay, {0, 0, 728, 582}},
-      {CopiedLabel, {0, 0, 728, 552}},         {CopiedProgress, {150, 309, 425, 1}},
-      {app::CloseBox, {677, 1, 52, 31}},       {app::MinimizePanel, {640, 3, 32, 30}},
-      {app::MinimizeButton, {0, -15, 32, 45}},
+      {password::LogoImage, {10, 5, 18, 22}},
+      {password::TitleLabel, {40, 1, 250, 31}},
+      {password::ClientPanel, {1, 33, 728, 581}},
+      {GenerateButton, {174, 55, 265, 60}},
+      {LengthCaption, {449, 55, 105, 18}},
+      {LengthPanel, {449, 79, 105, 35}},
+      {LengthField, {1, 1, 103, 33}},
+      {PasswordPanel, {71, 160, 585, 55}},
+      {PasswordField, {0, 0, 587, 53}},
+      {RevealProgress, {0, 52, 585, 3}},
+      {StatusLabel, {71, 220, 585, 20}},
+      {UsagePanel, {71, 280, 585, 55}},
+      {UsageField, {1, 1, 583, 53}},
+      {AccountPanel, {71, 370, 585, 55}},
+      {AccountField, {1, 1, 583, 53}},
+      {CopyButton, {71, 470, 260, 50}},
+      {SaveButton, {393, 470, 260, 50}},
+      {CopiedOverlay, {0, 0, 728, 582}},
+      {CopiedLabel, {0, 0, 728, 552}},
+      {CopiedProgress, {150, 309, 425, 1}},
+      {password::CloseBox, {677, 1, 52, 31}},
+      {password::MinimizePanel, {640, 3, 32, 30}},
+      {password::MinimizeButton, {0, -15, 32, 45}},
   };
   std::vector<int> created;
   tk::ForEachControl([&](tk::GadgetObject& object) {
@@ -60,9 +70,9 @@ TEST(Layout, StockControlsAndBarsHaveTheirColours) {
     int type;
     tk::Color color;
   } expected[] = {
-      {app::TitleLabel, tk::kColorBack, kGreen},
-      {app::TitleLabel, tk::kColorFront, kWhite},
-      {app::ClientPanel, tk::kColorBack, kWhite},
+      {password::TitleLabel, tk::kColorBack, kGreen},
+      {password::TitleLabel, tk::kColorFront, kWhite},
+      {password::ClientPanel, tk::kColorBack, kWhite},
       {LengthCaption, tk::kColorBack, kWhite},
       {LengthPanel, tk::kColorBack, tk::Grey(205)},
       {PasswordPanel, tk::kColorBack, tk::Grey(221)},
@@ -77,7 +87,7 @@ TEST(Layout, StockControlsAndBarsHaveTheirColours) {
       {CopiedOverlay, tk::kColorBack, kWhite},
       {CopiedLabel, tk::kColorBack, kWhite},
       {CopiedLabel, tk::kColorFront, tk::Grey(143)},
-      {app::MinimizePanel, tk::kColorBack, kGreen},
+      {password::MinimizePanel, tk::kColorBack, kGreen},
       {RevealProgress, flat::FlatColorFrame, kWhite},
       {RevealProgress, flat::FlatColorFront, kGreen},
       {RevealProgress, flat::FlatColorBack, tk::Grey(235)},
@@ -116,7 +126,7 @@ TEST(Layout, FlatButtonsHaveTheirNineColours) {
       {SaveButton,
        {Grey(201), Grey(246), Grey(208), Grey(0), Grey(208), Grey(89), Grey(78), Grey(246),
         Grey(208)}},
-      {app::MinimizeButton,
+      {password::MinimizeButton,
        {kWhite, kGreen, kGreen, kDarkGreen, kGreen, kGreen, kWhite, kGreen, kGreen}},
   };
   for (const auto& [button, colors] : expected) {
@@ -154,7 +164,7 @@ TEST(Layout, ClientPanelIsFramedByOnePixelOfGreen) {
 
 TEST(Layout, LogoShowsItsPictureFromTenFiveToTwentySevenTwentySix) {
   StartedKennwerk kennwerk;
-  const tk::Image* logo = tk::ImageFromHandle(tk::ImageHandleOf(app::LogoPicture));
+  const tk::Image* logo = tk::ImageFromHandle(tk::ImageHandleOf(password::LogoPicture));
   ASSERT_NE(logo, nullptr);
   ASSERT_EQ(logo->width, 18);
   ASSERT_EQ(logo->height, 22);

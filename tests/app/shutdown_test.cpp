@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "app/event_loop.h"
-#include "app/shell_ids.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
 #include "toolkit/controls.h"

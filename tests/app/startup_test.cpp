@@ -5,7 +5,6 @@
 #include <ostream>
 #include <vector>
 
-#include "app/shell_ids.h"
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
@@ -38,7 +37,7 @@ TEST(Startup, ControlsShowTheirFirstTextsAndNothingHasTheFocus) {
     tk::ControlId control;
     std::u16string_view text;
   } texts[] = {
-      {app::TitleLabel, u"Kennwerk v1-03-2018"},
+      {password::TitleLabel, u"Kennwerk v1-03-2018"},
       {GenerateButton, u"generiere Passwort"},
       {LengthCaption, u"Anzahl eingeben"},
       {LengthField, u"20"},
@@ -49,7 +48,7 @@ TEST(Startup, ControlsShowTheirFirstTextsAndNothingHasTheFocus) {
       {CopyButton, u"Passwort in Zwischenablage kopieren"},
       {SaveButton, u"Passwort Informationen speichern"},
       {CopiedLabel, u"Passwort wurde in die Zwischenablage kopiert"},
-      {app::MinimizeButton, u"__"},
+      {password::MinimizeButton, u"__"},
   };
   for (const auto& [control, text] : texts) {
     EXPECT_EQ(tk::GetControlText(control), text) << "control " << control.value;
@@ -136,12 +135,12 @@ TEST(Startup, EachTextControlGetsItsFont) {
     tk::ControlId control;
     tk::FontId font;
   } uses[] = {
-      {LengthCaption, CaptionFont},  {StatusLabel, CaptionFont},
-      {CopyButton, CaptionFont},     {SaveButton, CaptionFont},
-      {app::TitleLabel, TitleFont},  {AccountField, TitleFont},
-      {UsageField, TitleFont},       {GenerateButton, ButtonFont},
-      {CopiedLabel, ButtonFont},     {LengthField, LengthFont},
-      {PasswordField, PasswordFont}, {app::MinimizeButton, MinimizeFont},
+      {LengthCaption, CaptionFont},      {StatusLabel, CaptionFont},
+      {CopyButton, CaptionFont},         {SaveButton, CaptionFont},
+      {password::TitleLabel, TitleFont}, {AccountField, TitleFont},
+      {UsageField, TitleFont},           {GenerateButton, ButtonFont},
+      {CopiedLabel, ButtonFont},         {LengthField, LengthFont},
+      {PasswordField, PasswordFont},     {password::MinimizeButton, MinimizeFont},
   };
   for (const auto& [control, font] : uses) {
     EXPECT_NE(tk::FontHandleOf(font), 0) << "font " << font.value;

@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include "app/chrome.h"
-#include "app/shell_ids.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
 #include "toolkit/events.h"
@@ -32,7 +31,7 @@ TEST_P(TitleDrag, OnlyPressesOnTheStripThatReachTheWindowMoveIt) {
   StartedKennwerk kennwerk;
   // A press on the close box would end the test program; without its handler the box still
   // takes the press itself, which is what matters here.
-  tk::UnbindControlEvent(app::CloseBox, app::CloseBoxEvents);
+  tk::UnbindControlEvent(password::CloseBox, app::CloseBoxEvents);
   headless::Click(MainWindow, GetParam().point);
   EXPECT_EQ(headless::FactsOf(MainWindow).dragsStarted, GetParam().drags);
 }

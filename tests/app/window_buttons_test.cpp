@@ -2,7 +2,6 @@
 // the close box ends the program: see the shutdown tests.)
 #include <gtest/gtest.h>
 
-#include "app/shell_ids.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
 
@@ -23,7 +22,7 @@ bool OnCross(int x, int y) {
 
 // Every pixel of the 52 x 31 box: the cross in its colour, green everywhere else.
 void ExpectCloseBoxFace(tk::Color cross) {
-  const tk::PixelBuffer face = headless::CanvasPicture(app::CloseBox);
+  const tk::PixelBuffer face = headless::CanvasPicture(password::CloseBox);
   ASSERT_EQ(face.width, 52);
   ASSERT_EQ(face.height, 31);
   for (int y = 0; y < face.height; ++y) {
