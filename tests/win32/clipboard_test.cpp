@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
+#include <vector>
 
 #include "toolkit/platform/win32/win32.h"
 #include "toolkit/toolkit.h"
@@ -71,6 +73,60 @@ TEST_F(ClipboardTest, OrdinaryTextReplacesTheMarkedOneWithoutMarks) {
   EXPECT_NE(seen.find("text=offen\n"), std::string::npos) << seen;
   for (const char* mark : kMarks)
     EXPECT_EQ(seen.find(mark), std::string::npos) << seen;
+}
+
+// Takes the whole free address space of this (32-bit) process while it lives, so that no new block
+// of memory can be had; small requests are still served from what the heaps already hold.
+class AddressSpaceTaken {
+ public:
+  AddressSpaceTaken() {
+    for (SIZE_T size = SIZE_T(1) << 30; size >= 64 * 1024; size /= 2) {
+      while (void* block = ::VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS))
+        blocks_.push_back(block);
+    }
+  }
+  ~AddressSpaceTaken() {
+    for (void* block : blocks_)
+      ::VirtualFree(block, 0, MEM_RELEASE);
+  }
+  AddressSpaceTaken(const AddressSpaceTaken&) = delete;
+  AddressSpaceTaken& operator=(const AddressSpaceTaken&) = delete;
+
+ private:
+  std::vector<void*> blocks_;
+};
+
+std::wstring ClipboardTextHere() {
+  std::wstring text;
+  if (::OpenClipboard(nullptr)) {
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+      text = static_cast<const wchar_t*>(::GlobalLock(data));
+      ::GlobalUnlock(data);
+    }
+    ::CloseClipboard();
+  }
+  return text;
+}
+
+// A copy whose memory cannot be had fails before the clipboard is touched: what the user had
+// copied before is still there.
+TEST_F(ClipboardTest, CopyWithoutMemoryLeavesTheEarlierContent) {
+  if (sizeof(void*) != 4)
+    GTEST_SKIP() << "only a 32-bit process can run out of address space";
+  ASSERT_TRUE(tk::SetClipboardText(u"vorher", tk::ClipboardPrivacy::Ordinary));
+  // Four MiB: more than any heap holds spare, so the copy needs a new block.
+  const std::u16string large(2 * 1024 * 1024, u'x');
+  bool copied = true;
+  {
+    AddressSpaceTaken taken;
+    try {
+      copied = tk::SetClipboardText(large, tk::ClipboardPrivacy::Sensitive);
+    } catch (const std::bad_alloc&) {
+      copied = false;
+    }
+  }
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(ClipboardTextHere(), L"vorher");
 }
 
 }  // namespace
