@@ -25,6 +25,7 @@ struct NativeLook {
   bool trackingLeave = false;  // canvas: TrackMouseEvent asked for WM_MOUSELEAVE
   OwnedBitmap picture;         // image view: the bitmap it shows
   std::wstring ownClass;       // top-level window: its class, unregistered with it
+  HWND lastFocus = nullptr;    // top-level window: the child that had the focus when it went
 };
 
 struct NativeTable {

@@ -11,6 +11,21 @@ namespace {
 
 using namespace tk::win32;
 
+// As a dialog does: the control that had the focus when the window was deactivated gets it back
+// when the window is activated again. True when the focus was given back.
+bool KeepFocusAcrossActivation(HWND window, WPARAM wParam) {
+  NativeLook& look = LookOf(window);
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = ::GetFocus();
+    look.lastFocus = focus && ::IsChild(window, focus) ? focus : nullptr;
+    return false;
+  }
+  if (HIWORD(wParam) != 0 || !look.lastFocus || !::IsChild(window, look.lastFocus))
+    return false;  // minimised, or no control to give it to
+  ::SetFocus(look.lastFocus);
+  return true;
+}
+
 LRESULT CALLBACK TopLevelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (HandleParentMessage(window, message, wParam, lParam, result))
@@ -19,6 +34,10 @@ LRESULT CALLBACK TopLevelProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_TIMER:
       core::OnTimer(FromHwnd(window), static_cast<int>(wParam));
       return 0;
+    case WM_ACTIVATE:
+      if (KeepFocusAcrossActivation(window, wParam))
+        return 0;
+      return ::DefWindowProcW(window, message, wParam, lParam);
     case WM_CLOSE:
       // The program decides; the window is destroyed only when the program closes it.
       core::OnCloseRequest(FromHwnd(window));
