@@ -66,6 +66,9 @@ TEST_F(Win32Files, WholeFileWriteReplacesAnExistingFileCompletely) {
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
 }
 
+// Windows refuses to replace a file that another program holds open: the save fails, and the old
+// file stays with nothing left beside it. (Windows refuses a read-only target too, but Wine
+// replaces it, so that case is the headless platform's to show.)
 TEST_F(Win32Files, AFileAnotherProgramHoldsOpenIsNotWrittenAndKeepsItsContent) {
   std::wstring target = folder.File(L"AccountInfos.txt");
   std::ofstream(std::filesystem::path(target), std::ios::binary) << "kept\r\n";
@@ -74,6 +77,24 @@ TEST_F(Win32Files, AFileAnotherProgramHoldsOpenIsNotWrittenAndKeepsItsContent) {
   EXPECT_FALSE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
   ::CloseHandle(held);
   EXPECT_EQ(Contents(target), "kept\r\n");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File(L"")))
+    files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+// The old content that a write in place would put back: read whole, and refused while another
+// program holds the file without sharing it.
+TEST_F(Win32Files, ReadingAWholeFile) {
+  std::wstring path = folder.File(L"alt.txt");
+  const std::string old = std::string(10000, 'a') + "\r\nEnde\r\n";
+  std::ofstream(std::filesystem::path(path), std::ios::binary) << old;
+  EXPECT_EQ(tk::ReadWholeFile(folder.File16(L"alt.txt")), old);
+  HANDLE held = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"alt.txt")));
+  ::CloseHandle(held);
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"fehlt.txt")));
 }
 
 }  // namespace
