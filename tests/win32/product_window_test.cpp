@@ -62,8 +62,7 @@ POINT TopLeft(HWND window) {
   return {outer.left, outer.top};
 }
 
-// A started program whose window is in front and has taken a first click into LengthField's
-// panel surroundings, so that the system's input goes to it.
+// A started program whose window is in front, so that the system's input goes to it.
 class ProductWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,36 +100,37 @@ TEST_F(ProductWindowTest, CloseRequestWhileTheOverlayIsUpEndsTheProgramToo) {
   EXPECT_EQ(kennwerk_.ExitCode(), 0);
 }
 
-// A press on the title text drags the window with the pointer; one on the white panel does not.
+// A drag that starts on the white panel, then one that starts on the title text: only the second
+// moves the window. The strip test reads where the pointer is when the program handles the press,
+// so each press must be handled before the pointer moves on: a Tab typed after the first drag
+// shows, by the focus it moves, that the drag before it was handled (input is handled in order),
+// and the second waits for the system's move loop.
 TEST_F(ProductWindowTest, TitleStripDragsTheWindowAndThePanelDoesNot) {
-  const struct {
-    tk::Point press;
-    bool moves;
-  } cases[] = {{kTitleText, true}, {kClientPanelEmpty, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.moves ? "title text" : "panel");
-    const POINT before = TopLeft(kennwerk_.Window());
-    const POINT start = OnScreen(kennwerk_.Window(), c.press);
-    MouseTo(start);
-    LeftButton(true);
-    for (int step = 1; step <= 4; ++step)
-      MouseTo({start.x + 10 * step, start.y + 5 * step});
-    LeftButton(false);
-    const POINT moved{before.x + 40, before.y + 20};
-    if (c.moves) {
-      EXPECT_TRUE(WaitUntil([&] {
-        const POINT now = TopLeft(kennwerk_.Window());
-        return now.x == moved.x && now.y == moved.y;
-      })) << "at "
-          << TopLeft(kennwerk_.Window()).x << ", " << TopLeft(kennwerk_.Window()).y;
-    } else {
-      // The release has reached the program once a message sent after it comes back.
-      ::SendMessageW(kennwerk_.Window(), WM_NULL, 0, 0);
-      const POINT now = TopLeft(kennwerk_.Window());
-      EXPECT_EQ(now.x, before.x);
-      EXPECT_EQ(now.y, before.y);
-    }
-  }
+  const HWND window = kennwerk_.Window();
+  ClickWithTheSystem(kLengthField);
+  ASSERT_TRUE(FocusOn(kLengthField));
+  const POINT before = TopLeft(window);
+  const POINT panel = OnScreen(window, kClientPanelEmpty);
+  MouseTo(panel);
+  LeftButton(true);
+  MouseTo({panel.x + 30, panel.y});
+  LeftButton(false);
+  PressTab(false);
+  ASSERT_TRUE(FocusOn(kPasswordField));
+  EXPECT_EQ(TopLeft(window).x, before.x);
+
+  const POINT title = OnScreen(window, kTitleText);
+  MouseTo(title);
+  LeftButton(true);
+  ASSERT_TRUE(WaitUntil([this] { return kennwerk_.Moving(); })) << "no move loop";
+  for (int step = 1; step <= 4; ++step)
+    MouseTo({title.x + 10 * step, title.y + 5 * step});
+  LeftButton(false);
+  EXPECT_TRUE(WaitUntil([&] {
+    const POINT now = TopLeft(window);
+    return now.x == before.x + 40 && now.y == before.y + 20;
+  })) << "moved by "
+      << TopLeft(window).x - before.x << ", " << TopLeft(window).y - before.y;
 }
 
 TEST_F(ProductWindowTest, TabAndShiftTabGoThroughTheFourFieldsAndWrap) {

@@ -82,6 +82,12 @@ class Kennwerk {
     info.cbSize = sizeof(info);
     return ::GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndFocus : nullptr;
   }
+  // True while the system's move loop runs in the program.
+  bool Moving() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(process_.dwThreadId, &info) && (info.flags & GUI_INMOVESIZE) != 0;
+  }
   HWND At(tk::Point where) const {
     POINT point = ToPoint(where);
     return ChildAt(window_, point);
