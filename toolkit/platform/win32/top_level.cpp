@@ -20,9 +20,13 @@ bool KeepFocusAcrossActivation(HWND window, WPARAM wParam) {
     look.lastFocus = focus && ::IsChild(window, focus) ? focus : nullptr;
     return false;
   }
-  if (HIWORD(wParam) != 0 || !look.lastFocus || !::IsChild(window, look.lastFocus))
-    return false;  // minimised, or no control to give it to
-  ::SetFocus(look.lastFocus);
+  // Minimised, or the control is gone or out of use (under the overlay): the window takes it.
+  HWND control = look.lastFocus;
+  if (HIWORD(wParam) != 0 || !control || !::IsChild(window, control) ||
+      !::IsWindowEnabled(control) || !::IsWindowVisible(control)) {
+    return false;
+  }
+  ::SetFocus(control);
   return true;
 }
 
