@@ -63,6 +63,7 @@ void Shutdown() {
     auto each = native.looks.begin();
     ForgetLook(each->first);
   }
+  ForgetStyles();
 }
 
 void ExitProcess(int code) {
