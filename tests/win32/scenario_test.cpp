@@ -5,71 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 
 #include "tests/win32/dialog_answerer.h"
-#include "tests/win32/shown_window.h"
+#include "tests/win32/kennwerk_process.h"
 #include "tests/win32/temp_folder.h"
 #include "tests/window_points.h"
 #include "toolkit/platform/win32/win32.h"
 
 namespace kennwerk_test {
 namespace {
-
-constexpr auto kPatience = std::chrono::seconds(30);
-
-POINT ToPoint(tk::Point point) {
-  return POINT{point.x, point.y};
-}
-
-bool WaitUntil(const std::function<bool()>& done) {
-  auto until = std::chrono::steady_clock::now() + kPatience;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until)
-      return false;
-    ::Sleep(20);
-  }
-  return true;
-}
-
-// The innermost shown child window under a point of `top`, with the point in its coordinates.
-HWND ChildAt(HWND top, POINT& point) {
-  HWND window = top;
-  for (;;) {
-    HWND child = ::ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
-    if (!child || child == window)
-      return window;
-    ::MapWindowPoints(window, child, &point, 1);
-    window = child;
-  }
-}
-
-std::wstring TextOf(HWND control) {
-  wchar_t text[256] = {};
-  DWORD_PTR ignored = 0;
-  ::SendMessageTimeoutW(control, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 5000,
-                        &ignored);
-  return text;
-}
-
-// The reveal shows a new password at every step, 100 steps in about a second; the text that
-// stays for half a second is the one that is left.
-std::wstring RevealedText(HWND field) {
-  std::wstring shown;
-  int steady = 0;
-  WaitUntil([&] {
-    std::wstring now = TextOf(field);
-    steady = now == shown ? steady + 1 : 0;
-    shown = now;
-    return !shown.empty() && steady == 25;
-  });
-  return shown;
-}
 
 std::wstring ClipboardText() {
   std::wstring text;
@@ -96,75 +44,6 @@ std::string ReadBytes(const std::wstring& path) {
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
-
-// Kennwerk.exe as a child process; killed if a test leaves it running.
-class Kennwerk {
- public:
-  Kennwerk() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    std::wstring command = L"\"" KENNWERK_EXE_W L"\"";
-    started_ = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                nullptr, &startup, &process_) != FALSE;
-    if (started_)
-      WaitUntil([this] { return (window_ = ShownWindowOf(process_.dwProcessId)) != nullptr; });
-  }
-  Kennwerk(const Kennwerk&) = delete;
-  Kennwerk& operator=(const Kennwerk&) = delete;
-  ~Kennwerk() {
-    if (!started_)
-      return;
-    if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-      ::TerminateProcess(process_.hProcess, 99);
-    ::CloseHandle(process_.hThread);
-    ::CloseHandle(process_.hProcess);
-  }
-
-  bool Started() const { return started_; }
-  HWND Window() const { return window_; }
-  HWND At(tk::Point where) const {
-    POINT point = ToPoint(where);
-    return ChildAt(window_, point);
-  }
-
-  // Moves the pointer onto the point, then presses and releases the left button there.
-  void Click(tk::Point where) const {
-    POINT point = ToPoint(where);
-    POINT onScreen = point;
-    ::ClientToScreen(window_, &onScreen);
-    ::SetCursorPos(onScreen.x, onScreen.y);
-    HWND target = ChildAt(window_, point);
-    const LPARAM position = MAKELPARAM(point.x, point.y);
-    ::PostMessageW(target, WM_MOUSEMOVE, 0, position);
-    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, position);
-    ::PostMessageW(target, WM_LBUTTONUP, 0, position);
-  }
-
-  // The overlay comes up after a copy or save, hiding the button, and goes by itself; it is up
-  // for at least 200 ms, long enough to be seen.
-  static bool OverlayCameAndWent(HWND button) {
-    return WaitUntil([button] { return !::IsWindowVisible(button); }) &&
-           WaitUntil([button] { return Usable(button); });
-  }
-
-  static bool Usable(HWND control) {
-    return ::IsWindowVisible(control) && ::IsWindowEnabled(control);
-  }
-
-  // The exit code once the process has ended, or -1 if it is still running after the wait.
-  long ExitCode() const {
-    if (::WaitForSingleObject(process_.hProcess, 30000) != WAIT_OBJECT_0)
-      return -1;
-    DWORD code = 0;
-    ::GetExitCodeProcess(process_.hProcess, &code);
-    return long(code);
-  }
-
- private:
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-  HWND window_ = nullptr;
-};
 
 TEST(Scenario, GenerateCopySaveAndCloseWithTheRealProgram) {
   TempFolder folder;
