@@ -1,6 +1,7 @@
 // The real Kennwerk.exe read as a screen reader reads it: MSAA from another process, through
 // AccessibleObjectFromWindow on each control's window. Names, roles and states of every kind of
-// control, and the generate button's default action, which reveals a password as a click does.
+// control, the generate button's default action, which reveals a password as a click does, and
+// the copy's confirmation announced by its label.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -81,6 +82,50 @@ Reading Read(HWND control) {
   return reading;
 }
 
+// The live-region events of one process's windows, as a screen reader hears of them: delivered
+// to this thread while it pumps its messages.
+class LiveRegionWatch {
+ public:
+  explicit LiveRegionWatch(HWND window) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    Heard().clear();
+    hook_ = ::SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
+                              nullptr, Hear, process, 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~LiveRegionWatch() {
+    if (hook_)
+      ::UnhookWinEvent(hook_);
+  }
+  LiveRegionWatch(const LiveRegionWatch&) = delete;
+  LiveRegionWatch& operator=(const LiveRegionWatch&) = delete;
+
+  bool Hooked() const { return hook_ != nullptr; }
+  // The window of the first event, or null when none came in time.
+  static HWND WaitForOne() {
+    WaitUntil([] {
+      MSG message;
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&message);
+      return !Heard().empty();
+    });
+    return Heard().empty() ? nullptr : Heard().front();
+  }
+
+ private:
+  static std::vector<HWND>& Heard() {
+    static std::vector<HWND> heard;
+    return heard;
+  }
+  static void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                            DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF)
+      Heard().push_back(window);
+  }
+
+  HWINEVENTHOOK hook_ = nullptr;
+};
+
 struct Expected {
   const char* what;
   tk::Point at;
@@ -115,21 +160,42 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
     const Reading reading = Read(kennwerk.At(control.at));
     ASSERT_TRUE(reading.found);
     EXPECT_EQ(reading.role, control.role);
-    EXPECT_TRUE(reading.name == control.name);
-    if (control.state >= 0)
+    EXPECT_EQ(reading.name, control.name);
+    if (control.state >= 0) {
       EXPECT_EQ(reading.state, control.state);
-    if (control.role == ROLE_SYSTEM_PUSHBUTTON)
-      EXPECT_TRUE(reading.action == L"Dr\u00fccken");
+    }
+    if (control.role == ROLE_SYSTEM_PUSHBUTTON) {
+      EXPECT_EQ(reading.action, L"Dr\u00fccken");
+    }
   }
-  EXPECT_TRUE(Read(kennwerk.At(kRevealProgress)).value == L"0%");
+  EXPECT_EQ(Read(kennwerk.At(kRevealProgress)).value, L"0%");
 
-  ComRef<IAccessible> generate = AccessibleOf(kennwerk.At(kGenerateButton));
+  // The place comes from the system's proxy, which ours wraps: a reader highlights it there.
+  const HWND generateButton = kennwerk.At(kGenerateButton);
+  ComRef<IAccessible> generate = AccessibleOf(generateButton);
   ASSERT_NE(generate.Get(), nullptr);
+  RECT onScreen{};
+  ::GetWindowRect(generateButton, &onScreen);
+  long left = 0, top = 0, width = 0, height = 0;
+  ASSERT_EQ(generate->accLocation(&left, &top, &width, &height, Self()), S_OK);
+  EXPECT_EQ((std::vector<long>{left, top, width, height}),
+            (std::vector<long>{onScreen.left, onScreen.top, 265, 60}));
+
   ASSERT_EQ(generate->accDoDefaultAction(Self()), S_OK);
   const HWND copyButton = kennwerk.At(kCopyButton);
   ASSERT_TRUE(WaitUntil([&] { return Read(copyButton).state == 0; })) << "no password revealed";
   const std::wstring password = RevealedText(kennwerk.At(kPasswordField));
   EXPECT_EQ(std::to_wstring(password.size()), TextOf(kennwerk.At(kLengthField)));
+
+  // The copy's confirmation is announced: the overlay's label, a live region, says it.
+  LiveRegionWatch watch(kennwerk.Window());
+  ASSERT_TRUE(watch.Hooked());
+  ComRef<IAccessible> copy = AccessibleOf(copyButton);
+  ASSERT_NE(copy.Get(), nullptr);
+  ASSERT_EQ(copy->accDoDefaultAction(Self()), S_OK);
+  const HWND announcing = LiveRegionWatch::WaitForOne();
+  ASSERT_NE(announcing, nullptr) << "nothing announced";
+  EXPECT_EQ(Read(announcing).name, L"Passwort in Zwischenablage kopieren");
 
   ComRef<IAccessible> close = AccessibleOf(kennwerk.At(kCloseBox));
   ASSERT_NE(close.Get(), nullptr);

@@ -7,7 +7,8 @@
 // dialog or ends the program.
 //
 // oleacc.dll is looked up on the first WM_GETOBJECT, so a start-up without a screen reader does
-// not load it (system_function.h).
+// not load it (system_function.h). A status label becomes a live region (through oleacc's
+// IAccPropServices) at its first announcement, which raises the name-change and live-region events.
 #include <oleacc.h>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/com_ref.h"
+#include "toolkit/platform/win32/native_table.h"
 #include "toolkit/platform/win32/system_function.h"
 #include "toolkit/platform/win32/win32.h"
 
@@ -277,6 +279,46 @@ LRESULT AnswerGetObject(HWND window, WPARAM wParam) {
   return answer > 0 ? answer : 0;
 }
 
+// UI Automation's LiveSetting (uiautomationcoreapi.h, not in mingw-w64's headers) and its
+// "polite" value: screen readers speak a live region's changes when the user is idle.
+constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kLivePolite = 1;
+
+ComRef<IAccPropServices> PropertyServices() {
+  ComRef<IAccPropServices> services;
+  ::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     services.OutVoid());
+  return services;
+}
+
+// Marks a label as a polite live region, once: the first announcement pays for oleacc, start-up
+// does not. The mark is cleared when the label goes (AccessibleProc).
+void MakeLiveRegion(HWND label) {
+  NativeLook& look = LookOf(label);
+  if (look.liveRegion)
+    return;
+  ComRef<IAccPropServices> services = PropertyServices();
+  if (!services.Get())
+    return;
+  VARIANT polite;
+  ::VariantInit(&polite);
+  polite.vt = VT_I4;
+  polite.lVal = kLivePolite;
+  look.liveRegion = SUCCEEDED(services->SetHwndProp(label, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                                    kLiveSettingProperty, polite));
+}
+
+void ForgetLiveRegion(HWND label) {
+  NativeLook* look = FindLook(label);
+  if (!look || !look->liveRegion)
+    return;
+  MSAAPROPID live = kLiveSettingProperty;
+  if (ComRef<IAccPropServices> services = PropertyServices(); services.Get())
+    services->ClearHwndProps(label, DWORD(OBJID_CLIENT), CHILDID_SELF, &live, 1);
+  look->liveRegion = false;
+}
+
 LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR) {
   switch (message) {
@@ -291,6 +333,7 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM
       core::OnAccessiblePress(FromHwnd(window));
       return 0;
     case WM_NCDESTROY:
+      ForgetLiveRegion(window);
       ::RemoveWindowSubclass(window, AccessibleProc, kAccessibleSubclass);
       break;
     default:
@@ -312,9 +355,10 @@ void AccessibleChanged(Handle control) {
   ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
-// A status label's new text is its new name; screen readers that follow live regions speak it.
+// A status label's new text is its new name; as a live region, screen readers speak it.
 void Announce(Handle source, std::u16string_view) {
   HWND window = ToHwnd(source);
+  MakeLiveRegion(window);
   ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
   ::NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window, OBJID_CLIENT, CHILDID_SELF);
 }
