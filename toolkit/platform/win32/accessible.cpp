@@ -301,8 +301,7 @@ void MakeLiveRegion(HWND label) {
   ComRef<IAccPropServices> services = PropertyServices();
   if (!services.Get())
     return;
-  VARIANT polite;
-  ::VariantInit(&polite);
+  VARIANT polite{};  // not VariantInit: that would import oleaut32 for all of start-up
   polite.vt = VT_I4;
   polite.lVal = kLivePolite;
   look.liveRegion = SUCCEEDED(services->SetHwndProp(label, DWORD(OBJID_CLIENT), CHILDID_SELF,
