@@ -26,6 +26,8 @@ constexpr char kPressActionSpoken[] = "Drücken";
 // handed out, kept as long as the object may be asked again.
 constexpr char kMadeAccessible[] = "kennwerk-accessible";
 constexpr char kNameText[] = "kennwerk-accessible-name";
+// On a status label: set once it announces.
+constexpr char kAnnouncing[] = "kennwerk-announcing";
 
 struct Drawing {
   GtkDrawingArea parent;
@@ -238,10 +240,25 @@ void AccessibleChanged(Handle control) {
     atk_object_set_name(gtk_widget_get_accessible(widget), ToUtf8(description.name).c_str());
 }
 
+namespace {
+
+// Hidden, the label reads as a label again: GTK tells of a notification whenever it is shown,
+// which would speak the overlay's label before its new text is set, and so twice.
+void Unmapped(GtkWidget* label, gpointer) {
+  atk_object_set_role(gtk_widget_get_accessible(label), ATK_ROLE_LABEL);
+}
+
+}  // namespace
+
 // The label holds the text already and reads as it; as a notification starting to show, screen
 // readers speak it.
 void Announce(Handle source, std::u16string_view) {
-  AtkObject* label = gtk_widget_get_accessible(ToWidget(source));
+  GtkWidget* widget = ToWidget(source);
+  AtkObject* label = gtk_widget_get_accessible(widget);
+  if (!g_object_get_data(G_OBJECT(widget), kAnnouncing)) {
+    g_object_set_data(G_OBJECT(widget), kAnnouncing, widget);
+    g_signal_connect(widget, "unmap", G_CALLBACK(Unmapped), nullptr);
+  }
   atk_object_set_role(label, ATK_ROLE_NOTIFICATION);
   atk_object_notify_state_change(label, ATK_STATE_SHOWING, TRUE);
 }
