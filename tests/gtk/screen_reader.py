@@ -64,6 +64,14 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def offers(node, query):
+    try:
+        query(node)
+        return True
+    except NotImplementedError:
+        return False
+
+
 def press(node):
     action = node.queryAction()
     if not action.doAction(0):
@@ -90,6 +98,10 @@ def check_controls(app):
         node = the_one(app, role, name)
         if not has(node, pyatspi.STATE_SHOWING):
             fail(f"{name!r} is not showing")
+        if offers(node, pyatspi.Accessible.queryValue):
+            fail(f"{name!r} has a value")
+        if role == pyatspi.ROLE_IMAGE and offers(node, pyatspi.Accessible.queryAction):
+            fail(f"{name!r} has actions")
         if enabled is None:
             continue
         if has(node, pyatspi.STATE_ENABLED) != enabled or has(node, pyatspi.STATE_SENSITIVE) != enabled:
@@ -109,6 +121,8 @@ def reveal_bar(app):
     bars = showing_bars(app)
     if len(bars) != 1:
         fail(f"{len(bars)} progress bars showing, not the reveal bar alone")
+    if offers(bars[0], pyatspi.Accessible.queryAction):
+        fail("the reveal bar has actions")
     value = bars[0].queryValue()
     reading = (value.currentValue, value.minimumValue, value.maximumValue)
     if reading != (0, 0, 100):

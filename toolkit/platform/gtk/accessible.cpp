@@ -1,8 +1,9 @@
 // ATK for the toolkit's controls, which AT-SPI (and so Orca) reads. Canvases and the image view are
 // drawing areas of a type of our own whose accessible object answers role, name, states, a bar's
 // value and range and a push button's one action ("press", shown as "Drücken") from the core at
-// every request; GTK makes it on the first request only. Edit fields keep GTK's own accessible
-// object and get the name the program gave them.
+// every request. It is made on the first request only, of a type for the control's role, so a
+// button has no value and a bar no action. Edit fields keep GTK's own accessible object and get
+// the name the program gave them.
 //
 // The press is queued on the main loop and run as it comes round, as mouse input would be: the
 // screen reader's call returns at once, even when the press opens a modal dialog or ends the
@@ -22,8 +23,8 @@ namespace {
 // The action's name for programs, and the one a screen reader speaks, in the program's language.
 constexpr char kPressAction[] = "press";
 constexpr char kPressActionSpoken[] = "Drücken";
-// On the widget: its accessible object once GTK made it; on the accessible object: the name last
-// handed out, kept as long as the object may be asked again.
+// On the widget: its accessible object once made; on the accessible object: the name last handed
+// out, kept as long as the object may be asked again.
 constexpr char kMadeAccessible[] = "kennwerk-accessible";
 constexpr char kNameText[] = "kennwerk-accessible-name";
 // On a status label: set once it announces.
@@ -73,11 +74,6 @@ AtkRole RoleOf(AccessibleRole role) {
       break;
   }
   return ATK_ROLE_INVALID;
-}
-
-void Initialize(AtkObject* accessible, gpointer widget) {
-  BaseClass()->initialize(accessible, widget);
-  g_object_set_data(G_OBJECT(widget), kMadeAccessible, accessible);
 }
 
 const gchar* Name(AtkObject* accessible) {
@@ -151,7 +147,6 @@ void ValueAndText(AtkValue* value, gdouble* current, gchar** text) {
     *text = nullptr;
 }
 
-// Every drawing area has the interface; one without a range reads 0 within [0, 0].
 AtkRange* Range(AtkValue* value) {
   core::AccessibleDescription description = Describe(value);
   AccessibleRange range = description.range.value_or(AccessibleRange{});
@@ -179,29 +174,64 @@ void InitValue(gpointer iface, gpointer) {
 
 void InitAccessibleClass(gpointer klass, gpointer) {
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
-  atk->initialize = Initialize;
   atk->get_name = Name;
   atk->get_role = Role;
   atk->ref_state_set = States;
 }
 
 GType DrawingAccessibleType() {
-  static const GType type = [] {
-    GType made =
-        g_type_register_static_simple(gtk_widget_accessible_get_type(), "KennwerkDrawingAccessible",
-                                      sizeof(DrawingAccessibleClass), InitAccessibleClass,
-                                      sizeof(DrawingAccessible), nullptr, GTypeFlags(0));
-    const GInterfaceInfo action{InitAction, nullptr, nullptr};
-    const GInterfaceInfo value{InitValue, nullptr, nullptr};
-    g_type_add_interface_static(made, ATK_TYPE_ACTION, &action);
-    g_type_add_interface_static(made, ATK_TYPE_VALUE, &value);
-    return made;
-  }();
+  static const GType type = g_type_register_static_simple(
+      gtk_widget_accessible_get_type(), "KennwerkDrawingAccessible", sizeof(DrawingAccessibleClass),
+      InitAccessibleClass, sizeof(DrawingAccessible), nullptr, GTypeFlags(0));
   return type;
 }
 
+// A drawing area's accessible object with one more interface.
+GType DrawingAccessibleTypeWith(const char* name, GType interface, GInterfaceInitFunc init) {
+  GType made =
+      g_type_register_static_simple(DrawingAccessibleType(), name, sizeof(DrawingAccessibleClass),
+                                    nullptr, sizeof(DrawingAccessible), nullptr, GTypeFlags(0));
+  const GInterfaceInfo info{init, nullptr, nullptr};
+  g_type_add_interface_static(made, interface, &info);
+  return made;
+}
+
+GType AccessibleTypeFor(AccessibleRole role) {
+  static const GType button =
+      DrawingAccessibleTypeWith("KennwerkButtonAccessible", ATK_TYPE_ACTION, InitAction);
+  static const GType bar =
+      DrawingAccessibleTypeWith("KennwerkBarAccessible", ATK_TYPE_VALUE, InitValue);
+  if (role == AccessibleRole::PushButton)
+    return button;
+  if (role == AccessibleRole::ProgressBar)
+    return bar;
+  return DrawingAccessibleType();
+}
+
+// As GTK lets the accessible object go with its widget.
+void ForgetAccessible(GtkWidget* widget, gpointer) {
+  auto* made = static_cast<AtkObject*>(g_object_steal_data(G_OBJECT(widget), kMadeAccessible));
+  if (!made)
+    return;
+  gtk_accessible_set_widget(GTK_ACCESSIBLE(made), nullptr);
+  g_object_unref(made);
+}
+
+// Made on the first request, of the type for the control's role then (the layout gives it right
+// after making the control): a push button's has the press action, a bar's the value.
+AtkObject* MakeAccessible(GtkWidget* widget) {
+  if (auto* made = static_cast<AtkObject*>(g_object_get_data(G_OBJECT(widget), kMadeAccessible)))
+    return made;
+  const GType type = AccessibleTypeFor(core::DescribeAccessible(FromWidget(widget)).role);
+  AtkObject* accessible = ATK_OBJECT(g_object_new(type, "widget", widget, nullptr));
+  g_object_set_data(G_OBJECT(widget), kMadeAccessible, accessible);
+  atk_object_initialize(accessible, widget);
+  g_signal_connect(widget, "destroy", G_CALLBACK(ForgetAccessible), nullptr);
+  return accessible;
+}
+
 void InitDrawingClass(gpointer klass, gpointer) {
-  gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(klass), DrawingAccessibleType());
+  GTK_WIDGET_CLASS(klass)->get_accessible = MakeAccessible;
 }
 
 GType DrawingType() {
