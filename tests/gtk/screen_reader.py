@@ -104,7 +104,7 @@ def check_controls(app):
             fail(f"{name!r} has actions")
         if enabled is None:
             continue
-        if has(node, pyatspi.STATE_ENABLED) != enabled or has(node, pyatspi.STATE_SENSITIVE) != enabled:
+        if (has(node, pyatspi.STATE_ENABLED), has(node, pyatspi.STATE_SENSITIVE)) != (enabled,) * 2:
             fail(f"{name!r} should {'' if enabled else 'not '}be enabled and sensitive")
         action = node.queryAction()
         actions = [(action.getName(i), action.getLocalizedName(i)) for i in range(action.nActions)]
@@ -143,9 +143,13 @@ def main():
 
 def run(process):
     announced = []
-    pyatspi.Registry.registerEventListener(
-        lambda event: event.detail1 and announced.append((event.source.getRole(), event.source.name)),
-        "object:state-changed:showing")
+
+    def heard(event):
+        if event.detail1:
+            announced.append((event.source.getRole(), event.source.name))
+
+    # Registered first: the program learns of listeners over the bus, and raises events for them.
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
 
     app = wait_for(lambda: application_of(process), "kennwerk on the AT-SPI desktop")
     wait_for(lambda: any(n.name == "generiere Passwort" for n in descendants(app)), "its controls")
@@ -155,6 +159,10 @@ def run(process):
     # The press reveals a password as a click does: the bar runs and ends at 0 again.
     generate = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "generiere Passwort")
     copy = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "Passwort in Zwischenablage kopieren")
+    # The place is GTK's own reading of the widget: a reader highlights it there.
+    extents = generate.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    if (extents.width, extents.height) != (265, 60):
+        fail(f"the generate button is {extents.width}x{extents.height}, not 265x60")
     press(generate)
     wait_for(lambda: has(copy, pyatspi.STATE_ENABLED), "the copy button to be enabled")
     wait_for(lambda: reveal.currentValue == 0, "the reveal's end")
@@ -172,7 +180,8 @@ def run(process):
                          for role, name in announced), "the copy's announcement")
     # Hidden, it is a label again, so that showing it next time is no announcement of itself.
     wait_for(lambda: len(showing_bars(app)) == 1, "the overlay to go")
-    label = [n for n in descendants(app) if n.name == confirmation and n.getRole() != pyatspi.ROLE_PUSH_BUTTON]
+    label = [n for n in descendants(app)
+             if n.name == confirmation and n.getRole() != pyatspi.ROLE_PUSH_BUTTON]
     if [n.getRole() for n in label] != [pyatspi.ROLE_LABEL]:
         fail(f"the hidden confirmation reads as {[n.getRoleName() for n in label]}")
 
