@@ -183,5 +183,16 @@ TEST_F(NativeControls, BorderlessWindowIsFixedCentredWhereAskedAndUndecorated) {
   EXPECT_EQ(tk::WindowPosition(kWindow), (tk::Point{100, 100}));
 }
 
+TEST_F(NativeControls, WindowManagersCloseRequestBecomesTheToolkitsAndLeavesTheWindow) {
+  gtk_window_close(GTK_WINDOW(WindowWidget()));
+  bool requested = false;
+  ASSERT_TRUE(PollUntil([&] {
+    requested = requested || tk::WaitEvent() == int(tk::Event::CloseRequest);
+    return requested;
+  }));
+  EXPECT_EQ(tk::EventWindow(), kWindow);
+  EXPECT_TRUE(gtk_widget_get_visible(WindowWidget())) << "the program decides whether it closes";
+}
+
 }  // namespace
 }  // namespace kennwerk_test
