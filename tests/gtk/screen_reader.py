@@ -1,6 +1,7 @@
 """The real kennwerk read as a screen reader reads it, over AT-SPI: the names, roles and states of
-every kind of control, the generate button's press action, which reveals a password of the length
-field's length as a click does, the copy's confirmation announced, and the close box's press.
+every kind of control, a typed length capped as the field is left (the status line announcing
+it), the generate button's press action, which reveals a password of the field's length as a click
+does, the copy's confirmation announced, and the close box's press.
 
 Run inside a session bus of its own (dbus-run-session) on an X display; the accessibility bus is
 started on demand. Every wait polls for what it waits for, up to a limit."""
@@ -156,6 +157,22 @@ def run(process):
     check_controls(app)
     reveal = reveal_bar(app)
 
+    # A length beyond the limit, as a reader's user types it into the field.
+    length_field = the_one(app, pyatspi.ROLE_TEXT, "Anzahl eingeben")
+    if not length_field.queryComponent().grabFocus():
+        fail("the length field refused the focus")
+    wait_for(lambda: has(length_field, pyatspi.STATE_FOCUSED), "the length field's focus")
+    length_field.queryEditableText().setTextContents("99")
+    wait_for(lambda: text_of(length_field) == "99", "the typed length")
+    # Leaving the field caps the length, and the status line announces it.
+    announced.clear()
+    if not the_one(app, pyatspi.ROLE_TEXT, "Verwendung, Hinweis").queryComponent().grabFocus():
+        fail("the usage field refused the focus")
+    capped = "die Anzahl der maximalen Passwortl\u00e4nge wurde auf 30 Zeichen begrenzt"
+    wait_for(lambda: (pyatspi.ROLE_NOTIFICATION, capped) in announced, "the status line's news")
+    if text_of(length_field) != "30":
+        fail(f"the length field holds {text_of(length_field)!r} after leaving it, not 30")
+
     # The press reveals a password as a click does: the bar runs and ends at 0 again.
     generate = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "generiere Passwort")
     copy = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "Passwort in Zwischenablage kopieren")
@@ -167,8 +184,8 @@ def run(process):
     wait_for(lambda: has(copy, pyatspi.STATE_ENABLED), "the copy button to be enabled")
     wait_for(lambda: reveal.currentValue == 0, "the reveal's end")
     password = text_of(the_one(app, pyatspi.ROLE_TEXT, "Passwort"))
-    length = text_of(the_one(app, pyatspi.ROLE_TEXT, "Anzahl eingeben"))
-    if str(len(password)) != length:
+    length = text_of(length_field)
+    if (len(password), length) != (30, "30"):
         fail(f"a password of {len(password)} characters revealed, the length field says {length}")
 
     # The copy's confirmation is announced: its label starts to show as a notification. Events
