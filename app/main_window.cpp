@@ -13,6 +13,7 @@
 #include "password/reveal.h"
 #include "password/window_ids.h"
 #include "resources/logo_picture.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
 #include "toolkit/fonts.h"
@@ -73,11 +74,14 @@ void SetFont(tk::ControlId id, tk::FontId font) {
   tk::SetControlFont(id, tk::FontHandleOf(font));
 }
 
+// A screen reader reads the caption, or `spokenName` where the caption is only a picture.
 void CreateButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption,
-                  const flat::FlatButtonColors& colors, tk::FontId font) {
+                  const flat::FlatButtonColors& colors, tk::FontId font,
+                  std::u16string_view spokenName = {}) {
   flat::CreateFlatButton(id, rect, caption, 0);
   flat::SetFlatButtonColors(id, colors);
   SetFont(id, font);
+  tk::SetAccessible(id, tk::AccessibleRole::PushButton, spokenName.empty() ? caption : spokenName);
 }
 
 // Frame, fill, back: the order in which the bars are recoloured.
@@ -86,6 +90,7 @@ void CreateBar(tk::ControlId id, tk::Rect rect, tk::Color frame, tk::Color fill,
   tk::SetControlColor(id, flat::FlatColorFrame, frame);
   tk::SetControlColor(id, flat::FlatColorFront, fill);
   tk::SetControlColor(id, flat::FlatColorBack, back);
+  tk::SetAccessible(id, tk::AccessibleRole::ProgressBar, u"");
 }
 
 constexpr tk::LabelOptions kCentredBothWays{.centerVertically = true, .centerHorizontally = true};
@@ -96,6 +101,7 @@ void CreateLogo() {
   tk::CreateImageView(LogoImage, {10, 5, 26, 30}, tk::ImageHandleOf(LogoPicture));
   tk::ResizeImage(LogoPicture, 18, 22);
   tk::SetControlState(LogoImage, tk::ImageHandleOf(LogoPicture));
+  tk::SetAccessible(LogoImage, tk::AccessibleRole::Graphic, u"Kennwerk");
 }
 
 void CreateTitle() {
@@ -113,6 +119,7 @@ void CreateLengthEntry() {
   OpenPanel panel(LengthPanel, {449, 79, 105, 35}, Grey(205));
   tk::CreateEdit(LengthField, {1, 1, 103, 33}, u"20", {.digitsOnly = true, .centered = true});
   SetFont(LengthField, LengthFont);
+  tk::SetAccessible(LengthField, tk::AccessibleRole::Text, u"Anzahl eingeben");
 }
 
 void CreatePasswordDisplay() {
@@ -120,6 +127,7 @@ void CreatePasswordDisplay() {
   tk::CreateEdit(PasswordField, {0, 0, 587, 53}, u"", {.readOnly = true, .centered = true});
   tk::SetControlColor(PasswordField, tk::kColorBack, White);
   SetFont(PasswordField, PasswordFont);
+  tk::SetAccessible(PasswordField, tk::AccessibleRole::Text, u"Passwort");
   CreateBar(RevealProgress, {0, 52, 585, 3}, White, Green, Grey(235));
 }
 
@@ -127,17 +135,19 @@ void CreateStatusLine() {
   tk::CreateLabel(StatusLabel, {71, 220, 585, 20}, u"", kCentredBothWays);
   SetFont(StatusLabel, CaptionFont);
   tk::SetControlColor(StatusLabel, tk::kColorBack, White);
+  tk::SetAccessible(StatusLabel, tk::AccessibleRole::Status, u"");
 }
 
 // Font and colours go first: the vertical centring measures the field's current font.
 void CreateAccountEntry(tk::ControlId panelId, tk::Rect panelRect, tk::ControlId field,
-                        std::u16string_view placeholder) {
+                        std::u16string_view placeholder, std::u16string_view spokenName) {
   OpenPanel panel(panelId, panelRect, Grey(221));
   tk::CreateEdit(field, {1, 1, 583, 53}, placeholder, {.multiLine = true, .centered = true});
   SetFont(field, TitleFont);
   tk::SetControlColor(field, tk::kColorBack, White);
   tk::SetControlColor(field, tk::kColorFront, Grey(143));
   CenterEditVertically(field);
+  tk::SetAccessible(field, tk::AccessibleRole::Text, spokenName);
 }
 
 void CreateResultButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption) {
@@ -152,6 +162,7 @@ void CreateOverlay() {
   tk::SetControlColor(CopiedLabel, tk::kColorBack, White);
   tk::SetControlColor(CopiedLabel, tk::kColorFront, Grey(143));
   SetFont(CopiedLabel, ButtonFont);
+  tk::SetAccessible(CopiedLabel, tk::AccessibleRole::Status, u"");
   CreateBar(CopiedProgress, {150, 309, 425, 1}, White, Green, White);
 }
 
@@ -162,8 +173,10 @@ void CreateClientArea() {
   CreateLengthEntry();
   CreatePasswordDisplay();
   CreateStatusLine();
-  CreateAccountEntry(UsagePanel, {71, 280, 585, 55}, UsageField, UsagePlaceholder);
-  CreateAccountEntry(AccountPanel, {71, 370, 585, 55}, AccountField, AccountPlaceholder);
+  CreateAccountEntry(UsagePanel, {71, 280, 585, 55}, UsageField, UsagePlaceholder,
+                     u"Verwendung, Hinweis");
+  CreateAccountEntry(AccountPanel, {71, 370, 585, 55}, AccountField, AccountPlaceholder,
+                     u"Benutzername, Account");
   CreateResultButton(CopyButton, {71, 470, 260, 50}, u"Passwort in Zwischenablage kopieren");
   CreateResultButton(SaveButton, {393, 470, 260, 50}, u"Passwort Informationen speichern");
   CreateOverlay();
@@ -172,11 +185,13 @@ void CreateClientArea() {
 void CreateWindowButtons() {
   CreateCloseBox();
   tk::BindControlEvent(CloseBox, CloseBoxEvents);
+  tk::SetAccessible(CloseBox, tk::AccessibleRole::PushButton, u"Schließen");
 
   OpenPanel panel(MinimizePanel, {640, 3, 32, 30}, Green);
   // 15 rows above the panel: only the lower 30 of its 45 rows show, with the caption laid out in
   // the full height.
-  CreateButton(MinimizeButton, {0, -15, 32, 45}, u"__", kMinimizeColors, MinimizeFont);
+  CreateButton(MinimizeButton, {0, -15, 32, 45}, u"__", kMinimizeColors, MinimizeFont,
+               u"Minimieren");
   tk::BindControlEvent(MinimizeButton, MinimizeMainWindow, tk::EventType::Click);
 }
 

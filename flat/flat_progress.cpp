@@ -4,10 +4,23 @@
 #include <cmath>
 #include <limits>
 
+#include "flat/flat_attach.h"
 #include "flat/flat_create.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/drawing.h"
 
 namespace flat {
+namespace {
+
+std::optional<tk::AccessibleRange> FlatProgressRange(tk::GadgetObject& object) {
+  const FlatGadget* gadget = FlatFromObject(object);
+  if (gadget == nullptr || gadget->kind != FlatKind::Progress) {
+    return std::nullopt;
+  }
+  return tk::AccessibleRange{gadget->state, gadget->minimum, gadget->maximum};
+}
+
+}  // namespace
 
 std::intptr_t CreateFlatProgress(tk::ControlId id, tk::Rect rect, std::int32_t minimum,
                                  std::int32_t maximum, std::int32_t flags, FlatProcedure paint) {
@@ -25,6 +38,7 @@ std::intptr_t CreateFlatProgress(tk::ControlId id, tk::Rect rect, std::int32_t m
   FlatColor(gadget, FlatColorFrame) = kFlatProgressFrame;
   gadget.cleanup = FlatCleanupNothing;
   gadget.paint = paint;
+  tk::SetAccessibleRangeSource(tk::ControlId{gadget.gadgetNumber}, FlatProgressRange);
   FinishFlat(gadget);
   return canvas.result;
 }

@@ -6,7 +6,8 @@
 // / 100.0), F = Q * P rounded to the nearest, ties to even. The three boxes are drawn by the
 // toolkit's box rule (a negative height or width extends the box above or left of its corner),
 // which is what low bars of height 1 to 4 rely on. With M = 0, or F outside the 32-bit range,
-// the bar shows its frame and back only.
+// the bar shows its frame and back only. A screen reader reads state, minimum and maximum as the
+// bar's range.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,11 @@ if grep -Eiq 'libstdc|libgcc|winpthread' <<<"$imports"; then
   echo "Kennwerk.exe imports a runtime DLL:" $imports >&2
   exit 1
 fi
+# Saving and screen readers load these when first needed; imported, every start-up would pay.
+if grep -Eiq 'comdlg32|shell32|oleacc|oleaut32' <<<"$imports"; then
+  echo "Kennwerk.exe imports a DLL that it should load when first needed:" $imports >&2
+  exit 1
+fi
 echo "Kennwerk.exe: $(stat -c %s "$exe") bytes; imports:" $imports
 manifest_names "$exe" X86
 

@@ -66,6 +66,7 @@ std::intptr_t SetControlText(ControlId id, std::u16string_view text) {
     return entry(record->object, text);
   }
   platform::SetText(record->object.handle, text);
+  core::AnnounceStatusText(*record, text);
   return 0;
 }
 

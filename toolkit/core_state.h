@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/controls.h"
 #include "toolkit/events.h"
 #include "toolkit/gadget_ops.h"
@@ -29,6 +30,13 @@ namespace tk::core {
 struct CanvasPointer {
   bool inside = false;   // the pointer is over it (MouseEnter was raised)
   bool pressed = false;  // the left button went down on it and is still held
+};
+
+// What a screen reader is told about a control beyond its native kind.
+struct AccessibleRecord {
+  AccessibleRole role = AccessibleRole::None;
+  std::u16string name;
+  AccessibleRangeSource range = nullptr;
 };
 
 struct ControlRecord {
@@ -47,6 +55,7 @@ struct ControlRecord {
   Handle image = 0;                         // image view: the picture shown
   std::map<int, std::intptr_t> attributes;  // canvas attributes the program set
   CanvasPointer pointer;                    // canvas
+  AccessibleRecord accessible;
 };
 
 struct WindowRecord {
@@ -133,6 +142,9 @@ void ForgetWindowEvents(WindowId window);
 
 // Frees every control of a window (current free entry first) and forgets it.
 void DestroyWindowControls(WindowId window);
+
+// Announces a text the program has just set on a Status label, if the label is shown.
+void AnnounceStatusText(const ControlRecord& record, std::u16string_view text);
 
 // While alive, the program is setting a control's text or state: raised events are dropped.
 class MuteEvents {

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
 #include "toolkit/color.h"
 #include "toolkit/controls.h"
@@ -120,6 +122,13 @@ bool RemoveNativeFile(std::u16string_view path);
 LocalDateTime LocalTime();
 bool RandomBytes(std::span<std::uint8_t> bytes);
 
+// Accessibility. The core keeps each control's role and name; a platform reads them, with the
+// states and the range, through core::DescribeAccessible whenever a screen reader asks.
+// Told once a control's role and name have been set.
+void AccessibleChanged(Handle control);
+// Speaks a text that has just appeared in `source`, where the platform has a way.
+void Announce(Handle source, std::u16string_view text);
+
 }  // namespace tk::platform
 
 // What the platform calls to report native input. Each runs the bound handlers synchronously.
@@ -144,5 +153,19 @@ std::intptr_t OnWindowMessage(Handle target, unsigned message, std::uintptr_t wP
 Handle NextTabStop(Handle window, Handle from, bool backwards);
 // True while the program itself sets a control's text or state (events are then dropped).
 bool IsMuted();
+
+// A control as a screen reader reads it. Enabled and shown count every container around it.
+struct AccessibleDescription {
+  AccessibleRole role = AccessibleRole::None;  // None also for a handle that names no control
+  std::u16string name;                         // empty: the platform's own reading
+  bool enabled = false;
+  bool shown = false;
+  std::optional<AccessibleRange> range;
+};
+AccessibleDescription DescribeAccessible(Handle control);
+// The default action of an assistive technology: on a push button that is enabled and shown, the
+// events of a left press and release over its middle, through OnCanvasPointer. False otherwise,
+// with nothing raised.
+bool OnAccessiblePress(Handle control);
 
 }  // namespace tk::core

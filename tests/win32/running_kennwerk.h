@@ -51,6 +51,20 @@ inline std::wstring TextOf(HWND control) {
   return text;
 }
 
+// The reveal shows a new password at every step, 100 steps in about a second; the text that
+// stays for half a second is the one that is left.
+inline std::wstring RevealedText(HWND field) {
+  std::wstring shown;
+  int steady = 0;
+  WaitUntil([&] {
+    std::wstring now = TextOf(field);
+    steady = now == shown ? steady + 1 : 0;
+    shown = now;
+    return !shown.empty() && steady == 25;
+  });
+  return shown;
+}
+
 // Kennwerk.exe as a child process; killed if a test leaves it running.
 class Kennwerk {
  public:

@@ -18,20 +18,6 @@
 namespace kennwerk_test {
 namespace {
 
-// The reveal shows a new password at every step, 100 steps in about a second; the text that
-// stays for half a second is the one that is left.
-std::wstring RevealedText(HWND field) {
-  std::wstring shown;
-  int steady = 0;
-  WaitUntil([&] {
-    std::wstring now = TextOf(field);
-    steady = now == shown ? steady + 1 : 0;
-    shown = now;
-    return !shown.empty() && steady == 25;
-  });
-  return shown;
-}
-
 std::wstring ClipboardText() {
   std::wstring text;
   if (!::OpenClipboard(nullptr))

@@ -1,6 +1,7 @@
 #include "toolkit/platform/gtk/canvas.h"
 
 #include "toolkit/platform.h"
+#include "toolkit/platform/gtk/accessible.h"
 #include "toolkit/platform/gtk/native_table.h"
 
 namespace tk::gtk {
@@ -82,7 +83,7 @@ gboolean TakePress(GtkWidget*, GdkEventButton*, gpointer) {
 }  // namespace
 
 GtkWidget* NewCanvas() {
-  GtkWidget* canvas = gtk_drawing_area_new();
+  GtkWidget* canvas = NewAccessibleDrawingArea();
   gtk_widget_add_events(canvas, GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK |
                                     GDK_ENTER_NOTIFY_MASK | GDK_BUTTON_PRESS_MASK |
                                     GDK_BUTTON_RELEASE_MASK);
@@ -95,7 +96,7 @@ GtkWidget* NewCanvas() {
 }
 
 GtkWidget* NewImageView() {
-  GtkWidget* view = gtk_drawing_area_new();
+  GtkWidget* view = NewAccessibleDrawingArea();
   gtk_widget_add_events(view, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
   g_signal_connect(view, "draw", G_CALLBACK(DrawImageView), nullptr);
   g_signal_connect(view, "button-press-event", G_CALLBACK(TakePress), nullptr);

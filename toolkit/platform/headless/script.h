@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
 #include "toolkit/files.h"
 #include "toolkit/geometry.h"
@@ -134,6 +135,26 @@ std::optional<Rect> FormattingRect(ControlId edit);
 // A canvas's picture as last presented, and how often it was presented.
 PixelBuffer CanvasPicture(ControlId canvas);
 int CanvasPresentations(ControlId canvas);
+
+// What a screen reader reads of a control: the role and name the platform was told, the states
+// and range as it asks for them now.
+struct AccessibleFacts {
+  AccessibleRole role = AccessibleRole::None;
+  std::u16string name{};
+  bool enabled = false;
+  bool shown = false;
+  std::optional<AccessibleRange> range{};
+};
+AccessibleFacts AccessibleOf(ControlId control);
+// A screen reader's default action on the control; false when the control has none now.
+bool PressAccessible(ControlId control);
+struct Announcement {
+  ControlId source{};
+  std::u16string text{};
+  bool operator==(const Announcement&) const = default;
+};
+// Every text announced since the reset, in order.
+std::vector<Announcement> Announcements();
 
 // The whole client area of a window, composed: the window colour, then every visible control
 // (backgrounds, texts in their fonts and colours, canvas pictures, image views), clipped to its

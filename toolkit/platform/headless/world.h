@@ -13,8 +13,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
 #include "toolkit/color.h"
 #include "toolkit/controls.h"
@@ -46,6 +48,9 @@ struct NativeObject {
   PixelBuffer picture;  // canvas: what was presented last
   int presentations = 0;
   std::optional<Image> image;  // image view
+  // What the platform was last told of its accessible role and name.
+  AccessibleRole accessibleRole = AccessibleRole::None;
+  std::u16string accessibleName;
   // Top-level windows only.
   bool borderless = false;
   bool minimised = false;
@@ -126,6 +131,8 @@ struct World {
   Handle nextFile = 1;
 
   bool randomFailing = false;
+
+  std::vector<std::pair<Handle, std::u16string>> announcements;  // source, text; in order
 
   std::deque<std::function<void()>> steps;
 };

@@ -23,6 +23,7 @@ struct NativeLook {
   int canvasWidth = 0;
   int canvasHeight = 0;
   bool trackingLeave = false;  // canvas: TrackMouseEvent asked for WM_MOUSELEAVE
+  bool liveRegion = false;     // label: marked as a live region for screen readers
   OwnedBitmap picture;         // image view: the bitmap it shows
   std::wstring ownClass;       // top-level window: its class, unregistered with it
   HWND lastFocus = nullptr;    // top-level window: the child that had the focus when it went

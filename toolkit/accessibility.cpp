@@ -1,0 +1,78 @@
+// Accessible roles, names, states and ranges kept with the controls, the accessible press, and the
+// announcements of Status labels.
+#include "toolkit/accessibility.h"
+
+#include "toolkit/core_state.h"
+#include "toolkit/platform.h"
+
+namespace tk {
+namespace core {
+namespace {
+
+bool EnabledChain(const ControlRecord& record) {
+  for (const ControlRecord* at = &record; at; at = FindRecord(at->container)) {
+    if (!at->enabled)
+      return false;
+  }
+  return true;
+}
+
+bool ShownChain(const ControlRecord& record) {
+  for (const ControlRecord* at = &record; at; at = FindRecord(at->container)) {
+    if (!at->visible)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AccessibleDescription DescribeAccessible(Handle control) {
+  ControlRecord* record = RecordByHandle(control);
+  if (!record)
+    return {};
+  AccessibleDescription description{.role = record->accessible.role,
+                                    .name = record->accessible.name,
+                                    .enabled = EnabledChain(*record),
+                                    .shown = ShownChain(*record),
+                                    .range = std::nullopt};
+  if (record->accessible.range)
+    description.range = record->accessible.range(record->object);
+  return description;
+}
+
+bool OnAccessiblePress(Handle control) {
+  ControlRecord* record = RecordByHandle(control);
+  if (!record || record->kind != GadgetType::Canvas ||
+      record->accessible.role != AccessibleRole::PushButton || !EnabledChain(*record) ||
+      !ShownChain(*record)) {
+    return false;
+  }
+  const Point middle{record->rect.width / 2, record->rect.height / 2};
+  OnCanvasPointer(control, PointerInput::LeftDown, middle);
+  // The press may have closed the window; the release then finds no canvas and raises nothing.
+  OnCanvasPointer(control, PointerInput::LeftUp, middle);
+  return true;
+}
+
+void AnnounceStatusText(const ControlRecord& record, std::u16string_view text) {
+  if (record.accessible.role == AccessibleRole::Status && !text.empty() && ShownChain(record))
+    platform::Announce(record.object.handle, text);
+}
+
+}  // namespace core
+
+void SetAccessible(ControlId id, AccessibleRole role, std::u16string_view name) {
+  if (core::ControlRecord* record = core::FindRecord(id)) {
+    record->accessible.role = role;
+    record->accessible.name = name;
+    platform::AccessibleChanged(record->object.handle);
+  }
+}
+
+void SetAccessibleRangeSource(ControlId id, AccessibleRangeSource source) {
+  if (core::ControlRecord* record = core::FindRecord(id))
+    record->accessible.range = source;
+}
+
+}  // namespace tk

@@ -1,0 +1,46 @@
+// What a screen reader finds: each control's accessible role and name, its states, a progress
+// bar's range, the one action of a push button, and the texts that are announced as they appear.
+//
+// The layout gives a control its role and name right after creating it; a platform maps them onto
+// its own accessibility interface (MSAA, ATK) and headless records them. A control that is given
+// none keeps what its platform makes of the native control (a label reads as its text). Nothing
+// here changes a pixel or the Tab order.
+//
+// Pressing a push button through the accessibility interface (core::OnAccessiblePress) does
+// exactly what a left press and release over its middle do: the same events in the same order,
+// through the same core path, so every handler behaves as for the mouse.
+//
+// A Status label announces every non-empty text the program sets on it while it is shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/gadget_ops.h"
+#include "toolkit/ids.h"
+
+namespace tk {
+
+enum class AccessibleRole {
+  None,         // the platform's own reading of the native control
+  PushButton,   // a canvas that acts on a left press and release
+  ProgressBar,  // a canvas showing a value within a range
+  Graphic,      // a picture
+  Text,         // an edit field; the name says what it holds
+  Status,       // a label whose new texts are announced
+};
+
+struct AccessibleRange {
+  std::int32_t value = 0;
+  std::int32_t minimum = 0;
+  std::int32_t maximum = 0;
+};
+
+// Reads a control's range when a screen reader asks (a progress bar's value, minimum and maximum).
+using AccessibleRangeSource = std::optional<AccessibleRange> (*)(GadgetObject&);
+
+void SetAccessible(ControlId id, AccessibleRole role, std::u16string_view name);
+void SetAccessibleRangeSource(ControlId id, AccessibleRangeSource source);
+
+}  // namespace tk
