@@ -11,3 +11,6 @@ ctest --preset headless
 
 # The Windows product and the Win32 platform's tests under Wine.
 bash scripts/test-windows.sh
+
+# Two builds of the product in differently named folders are the same bytes.
+bash scripts/check-reproducible.sh
