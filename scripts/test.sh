@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-need_packages cmake ninja-build g++ pkg-config libgtest-dev libpng-dev
+need_packages cmake ninja-build g++ pkg-config libgtest-dev libpng-dev python3 desktop-file-utils \
+  appstream
 cmake --preset headless
 cmake --build --preset headless
 ctest --preset headless
