@@ -4,6 +4,7 @@
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/world.h"
+#include "toolkit/platform/posix/posix.h"
 
 namespace tk::platform {
 
@@ -21,8 +22,7 @@ LocalDateTime LocalTime() {
   std::time_t seconds = ::timegm(&parts) + std::time_t((world.now - world.localTimeSetAt) / 1000);
   std::tm moved{};
   ::gmtime_r(&seconds, &moved);
-  return {moved.tm_year + 1900, moved.tm_mon + 1, moved.tm_mday,
-          moved.tm_hour,        moved.tm_min,     moved.tm_sec};
+  return posix::FromParts(moved);
 }
 
 }  // namespace tk::platform

@@ -1,0 +1,162 @@
+// The generic operations on native controls: text, font, colours, geometry, state, the
+// multi-line field's line count and formatting rectangle, and the destruction of a top-level
+// window with everything in it. Multi-line text is held with line feeds by GTK and handed to the
+// toolkit with CR LF, as Windows' edit control holds it.
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/platform.h"
+#include "toolkit/platform/gtk/layout.h"
+#include "toolkit/platform/gtk/native_table.h"
+
+namespace tk::platform {
+namespace {
+
+using namespace tk::gtk;
+
+std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+std::string WithCarriageReturns(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+GtkTextBuffer* BufferOf(GtkWidget* view) {
+  return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+}
+
+std::string BufferText(GtkWidget* view) {
+  GtkTextIter start;
+  GtkTextIter end;
+  gtk_text_buffer_get_bounds(BufferOf(view), &start, &end);
+  gchar* text = gtk_text_buffer_get_text(BufferOf(view), &start, &end, TRUE);
+  std::string copy = text ? text : "";
+  g_free(text);
+  return copy;
+}
+
+GtkWidget* ParentLayout(GtkWidget* control) {
+  GtkWidget* outer = LookOf(control).outer;
+  return outer ? gtk_widget_get_parent(outer) : nullptr;
+}
+
+}  // namespace
+
+void Destroy(Handle native) {
+  GtkWidget* window = ToWidget(native);
+  std::vector<GtkWidget*> gone;
+  for (auto& [widget, look] : Native().looks) {
+    if (widget == window || gtk_widget_is_ancestor(widget, window))
+      gone.push_back(widget);
+  }
+  if (NativeLook* look = FindLook(window))
+    StopTimers(*look);
+  gtk_widget_destroy(window);
+  for (GtkWidget* each : gone)
+    ForgetLook(each);
+}
+
+std::u16string GetText(Handle control) {
+  GtkWidget* widget = ToWidget(control);
+  if (GTK_IS_WINDOW(widget)) {
+    const char* title = gtk_window_get_title(GTK_WINDOW(widget));
+    return FromUtf8(title ? title : "");
+  }
+  if (GTK_IS_LABEL(widget))
+    return FromUtf8(gtk_label_get_text(GTK_LABEL(widget)));
+  if (GTK_IS_ENTRY(widget))
+    return FromUtf8(gtk_entry_get_text(GTK_ENTRY(widget)));
+  if (GTK_IS_TEXT_VIEW(widget))
+    return FromUtf8(WithCarriageReturns(BufferText(widget)));
+  return {};
+}
+
+void SetText(Handle control, std::u16string_view text) {
+  GtkWidget* widget = ToWidget(control);
+  std::string utf8 = ToUtf8(text);
+  if (GTK_IS_WINDOW(widget)) {
+    gtk_window_set_title(GTK_WINDOW(widget), utf8.c_str());
+  } else if (GTK_IS_LABEL(widget)) {
+    gtk_label_set_text(GTK_LABEL(widget), utf8.c_str());
+  } else if (GTK_IS_ENTRY(widget)) {
+    gtk_entry_set_text(GTK_ENTRY(widget), utf8.c_str());
+  } else if (GTK_IS_TEXT_VIEW(widget)) {
+    std::string lines = WithoutCarriageReturns(std::move(utf8));
+    gtk_text_buffer_set_text(BufferOf(widget), lines.c_str(), int(lines.size()));
+  }
+}
+
+void SetFont(Handle control, FontHandle font) {
+  LookOf(ToWidget(control)).font = font;
+  ApplyStyle(ToWidget(control));
+}
+
+void SetColor(Handle control, int colorType, Color color) {
+  NativeLook& look = LookOf(ToWidget(control));
+  if (colorType == kColorFront)
+    look.front = color;
+  else if (colorType == kColorBack)
+    look.back = color;
+  else
+    return;
+  ApplyStyle(ToWidget(control));
+  gtk_widget_queue_draw(look.outer ? look.outer : ToWidget(control));
+}
+
+void Move(Handle control, Rect rect) {
+  GtkWidget* widget = ToWidget(control);
+  NativeLook& look = LookOf(widget);
+  look.rect = rect;
+  if (GTK_IS_WINDOW(widget)) {
+    gtk_window_move(GTK_WINDOW(widget), rect.x, rect.y);
+    if (look.layout)
+      gtk_widget_set_size_request(look.layout, rect.width, rect.height);
+  } else if (GtkWidget* layout = ParentLayout(widget)) {
+    PlaceChild(layout, widget);
+  }
+}
+
+void SetEnabled(Handle control, bool enabled) {
+  NativeLook& look = LookOf(ToWidget(control));
+  gtk_widget_set_sensitive(look.outer ? look.outer : ToWidget(control), enabled);
+}
+
+void SetVisible(Handle control, bool visible) {
+  NativeLook& look = LookOf(ToWidget(control));
+  gtk_widget_set_visible(look.outer ? look.outer : ToWidget(control), visible);
+}
+
+int EditLineCount(Handle edit) {
+  GtkWidget* widget = ToWidget(edit);
+  if (!GTK_IS_TEXT_VIEW(widget))
+    return 1;
+  return gtk_text_buffer_get_line_count(BufferOf(widget));
+}
+
+// The formatting rectangle becomes the text view's margins inside the field.
+void SetEditRect(Handle edit, Rect rect) {
+  GtkWidget* widget = ToWidget(edit);
+  if (!GTK_IS_TEXT_VIEW(widget))
+    return;
+  Rect field = LookOf(widget).rect;
+  GtkTextView* view = GTK_TEXT_VIEW(widget);
+  gtk_text_view_set_left_margin(view, rect.x);
+  gtk_text_view_set_top_margin(view, rect.y);
+  gtk_text_view_set_right_margin(view, std::max(0, field.width - rect.x - rect.width));
+  gtk_text_view_set_bottom_margin(view, std::max(0, field.height - rect.y - rect.height));
+}
+
+Size ClientSize(Handle control) {
+  NativeLook* look = FindLook(ToWidget(control));
+  return look ? Size{look->rect.width, look->rect.height} : Size{};
+}
+
+}  // namespace tk::platform

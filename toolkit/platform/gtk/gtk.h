@@ -1,0 +1,27 @@
+// The GTK platform's common header: GTK 3 and the conversions every file needs between the
+// toolkit's types and GTK's. The toolkit's Handle is a GtkWidget pointer cast to an integer (a
+// file's is its descriptor plus one); its UTF-16 text is converted to GTK's UTF-8 at each call.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/color.h"
+#include "toolkit/ids.h"
+#include "toolkit/text.h"
+
+namespace tk::gtk {
+
+inline GtkWidget* ToWidget(Handle handle) {
+  return reinterpret_cast<GtkWidget*>(handle);
+}
+inline Handle FromWidget(GtkWidget* widget) {
+  return reinterpret_cast<Handle>(widget);
+}
+
+// A path in the file system's encoding from the UTF-8 a GTK call hands back (null gives "").
+std::u16string FromFilename(const char* filename);
+
+}  // namespace tk::gtk

@@ -1,0 +1,16 @@
+// The layout of a window or container: children at absolute positions and exactly the sizes the
+// program gave them (never grown to what GTK would ask for them), clipped to the layout, which
+// has a window of its own and paints its own background colour. Later children are on top.
+#pragma once
+
+#include "toolkit/platform/gtk/gtk.h"
+
+namespace tk::gtk {
+
+GtkWidget* NewLayout();
+// Puts `control` (its look's outer widget) into the layout, or moves it to its look's rect.
+void PlaceChild(GtkWidget* layout, GtkWidget* control);
+// The control whose outer widget `outer` is (null for a widget the platform did not place).
+GtkWidget* ControlOf(GtkWidget* outer);
+
+}  // namespace tk::gtk

@@ -1,0 +1,88 @@
+// Bringing GTK up and down. GTK runs on its X11 backend (on a Wayland desktop through XWayland):
+// only there can a program place its window and start the system's move. Before the first font
+// is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
+// faces with the same metrics.
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/platform.h"
+#include "toolkit/platform/gtk/fonts_conf.h"
+#include "toolkit/platform/gtk/native_table.h"
+
+namespace tk::platform {
+namespace {
+
+using namespace tk::gtk;
+
+void LoadFontRules() {
+  static bool loaded = false;
+  if (loaded)
+    return;
+  loaded = true;
+  FcInit();
+  FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(kFontsConf),
+                                 FcTrue);
+}
+
+GdkMonitor* PrimaryMonitor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display)
+    return nullptr;
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  return monitor ? monitor : gdk_display_get_monitor(display, 0);
+}
+
+int ReadScreenDpi() {
+  double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+  return resolution > 0 ? int(std::lround(resolution)) : 96;
+}
+
+}  // namespace
+
+void Init() {
+  LoadFontRules();
+  gdk_set_allowed_backends("x11");
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fputs("Kennwerk needs an X display (DISPLAY).\n", stderr);
+    std::exit(1);
+  }
+  // Nothing runs while the program waits: no theme animation, no blinking caret (on Windows the
+  // system blinks it, here the program itself would wake up for it).
+  g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink",
+               FALSE, nullptr);
+  gtk_window_set_default_icon_name("kennwerk");
+  Native().dpi = ReadScreenDpi();
+}
+
+void Shutdown() {
+  NativeTable& native = Native();
+  while (!native.looks.empty()) {
+    auto each = native.looks.begin();
+    ForgetLook(each->first);
+  }
+}
+
+void ExitProcess(int code) {
+  // A clipboard manager, where one runs, takes the copied text over before the program goes.
+  gtk_clipboard_store(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
+Size ScreenSize() {
+  GdkMonitor* monitor = PrimaryMonitor();
+  if (!monitor)
+    return {};
+  GdkRectangle area{};
+  gdk_monitor_get_geometry(monitor, &area);
+  return {area.width, area.height};
+}
+
+int ScreenDpi() {
+  return Native().dpi;
+}
+
+}  // namespace tk::platform

@@ -1,0 +1,70 @@
+// The GTK platform's object table: what it keeps per widget beyond what GTK keeps (the kind of
+// control, its place in its parent, the colours and font the program set and the style made from
+// them, a canvas's picture, an image view's premultiplied picture, a window's timers and the
+// focus it last reported). Entries are made when a widget is created and erased when its
+// top-level window is destroyed through Destroy, the only way widgets go.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/geometry.h"
+#include "toolkit/platform/gtk/gtk.h"
+
+namespace tk::gtk {
+
+enum class Kind { Window, Label, Edit, MultiLineEdit, Container, Canvas, ImageView };
+
+struct NativeLook {
+  Kind kind = Kind::Label;
+  GtkWidget* outer = nullptr;   // what the parent places: the widget, or a multi-line field's
+                                // scrolled window
+  GtkWidget* layout = nullptr;  // window or container: the layout its children are placed in
+  Rect rect;                    // the place in the parent's layout
+  std::optional<Color> front;   // text colour; the system's when unset
+  std::optional<Color> back;    // background; the system's when unset
+  FontHandle font = 0;          // 0 until the program sets one
+  bool readOnly = false;
+  bool digitsOnly = false;
+  bool centered = false;
+  GtkCssProvider* style = nullptr;    // this widget's own style, made from the above
+  std::vector<std::uint32_t> pixels;  // canvas: the picture last presented, 0xAARRGGBB;
+                                      // image view: premultiplied
+  int pixelsWidth = 0;
+  int pixelsHeight = 0;
+  std::map<int, GSource*> timers;      // window: its running timers by number
+  GtkWidget* reportedFocus = nullptr;  // window: the widget last reported as focused
+};
+
+struct NativeTable {
+  int dpi = 96;
+  FontHandle defaultFont = 0;
+  std::unordered_map<GtkWidget*, NativeLook> looks;
+};
+
+NativeTable& Native();
+NativeLook& LookOf(GtkWidget* widget);    // made on first use
+NativeLook* FindLook(GtkWidget* widget);  // null when the widget has no entry
+void ForgetLook(GtkWidget* widget);
+
+// The system's colours of Windows, which the program's look is drawn against.
+inline constexpr Color kFaceColor = Grey(240);
+inline constexpr Color kWindowTextColor = Grey(0);
+inline constexpr Color kEditColor = Grey(255);
+inline constexpr Color kDisabledTextColor = Grey(109);
+
+// Makes (or remakes) the widget's own style from its look, so that no theme shows through.
+void ApplyStyle(GtkWidget* widget);
+
+// Starts reporting focus changes of a top-level window to the toolkit.
+void TrackFocus(GtkWidget* window);
+// Reports the window's focus moving to `now` (null: to nothing), if it is not there already.
+void Report(NativeLook& window, GtkWidget* now);
+// Ends a top-level window's timers.
+void StopTimers(NativeLook& window);
+
+}  // namespace tk::gtk

@@ -1,0 +1,126 @@
+// The stock controls: labels are GtkLabels, single-line edit fields GtkEntries, multi-line ones
+// GtkTextViews in a scrolled window that scrolls without bars; containers are layouts of their
+// own; canvases and the image view are drawing areas (canvas.cpp, image_view.cpp). Every control
+// gets its own style (style.cpp) and can take the focus, as any window can on Windows.
+#include "toolkit/platform.h"
+#include "toolkit/platform/gtk/canvas.h"
+#include "toolkit/platform/gtk/layout.h"
+#include "toolkit/platform/gtk/native_table.h"
+#include "toolkit/platform/gtk/presses.h"
+
+namespace tk::platform {
+namespace {
+
+using namespace tk::gtk;
+
+void Changed(gpointer, gpointer control) {
+  core::OnEditChange(FromWidget(static_cast<GtkWidget*>(control)));
+}
+
+// Typed characters other than digits are refused, as Windows' number style does; pasted text
+// does not come as key presses and is taken as it is.
+gboolean KeyIntoDigitsField(GtkWidget*, GdkEventKey* key, gpointer) {
+  if (key->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK))
+    return FALSE;
+  gunichar typed = gdk_keyval_to_unicode(key->keyval);
+  return typed >= 0x20 && typed != 0x7F && !(typed >= '0' && typed <= '9');
+}
+
+GtkWidget* Place(Handle parent, GtkWidget* control, Kind kind, Rect rect,
+                 GtkWidget* outer = nullptr) {
+  NativeLook& look = LookOf(control);
+  look.kind = kind;
+  look.outer = outer ? outer : control;
+  look.rect = rect;
+  gtk_widget_set_can_focus(control, TRUE);
+  ApplyStyle(control);
+  NativeLook* owner = FindLook(ToWidget(parent));
+  if (owner && owner->layout)
+    PlaceChild(owner->layout, control);
+  gtk_widget_show_all(look.outer);
+  return control;
+}
+
+GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
+  GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_has_frame(GTK_ENTRY(entry), FALSE);
+  gtk_entry_set_width_chars(GTK_ENTRY(entry), 0);
+  gtk_entry_set_alignment(GTK_ENTRY(entry), options.centered ? 0.5f : 0.0f);
+  gtk_editable_set_editable(GTK_EDITABLE(entry), !options.readOnly);
+  std::string utf8 = ToUtf8(text);
+  gtk_entry_set_text(GTK_ENTRY(entry), utf8.c_str());
+  g_signal_connect(entry, "changed", G_CALLBACK(Changed), entry);
+  return entry;
+}
+
+GtkWidget* NewTextView(std::u16string_view text, EditOptions options) {
+  GtkWidget* view = gtk_text_view_new();
+  gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
+  gtk_text_view_set_justification(GTK_TEXT_VIEW(view),
+                                  options.centered ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
+  gtk_text_view_set_editable(GTK_TEXT_VIEW(view), !options.readOnly);
+  gtk_text_view_set_cursor_visible(GTK_TEXT_VIEW(view), !options.readOnly);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+  std::string utf8 = ToUtf8(text);
+  gtk_text_buffer_set_text(buffer, utf8.c_str(), int(utf8.size()));
+  g_signal_connect(buffer, "changed", G_CALLBACK(Changed), view);
+  return view;
+}
+
+}  // namespace
+
+Handle CreateLabel(Handle parent, Rect rect, std::u16string_view text, LabelOptions options) {
+  std::string utf8 = ToUtf8(text);
+  GtkWidget* label = gtk_label_new(nullptr);
+  gtk_label_set_text(GTK_LABEL(label), utf8.c_str());
+  gtk_label_set_use_underline(GTK_LABEL(label), FALSE);
+  gtk_label_set_single_line_mode(GTK_LABEL(label), TRUE);
+  gtk_label_set_xalign(GTK_LABEL(label), options.centerHorizontally ? 0.5f : 0.0f);
+  gtk_label_set_yalign(GTK_LABEL(label), options.centerVertically ? 0.5f : 0.0f);
+  gtk_label_set_justify(GTK_LABEL(label),
+                        options.centerHorizontally ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
+  return FromWidget(Place(parent, label, Kind::Label, rect));
+}
+
+Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOptions options) {
+  GtkWidget* control = nullptr;
+  GtkWidget* outer = nullptr;
+  if (options.multiLine) {
+    control = NewTextView(text, options);
+    outer = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer), GTK_POLICY_EXTERNAL,
+                                   GTK_POLICY_EXTERNAL);
+    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(outer), GTK_SHADOW_NONE);
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(outer), FALSE);
+    gtk_container_add(GTK_CONTAINER(outer), control);
+  } else {
+    control = NewEntry(text, options);
+  }
+  NativeLook& look = LookOf(control);
+  look.readOnly = options.readOnly;
+  look.digitsOnly = options.digitsOnly;
+  look.centered = options.centered;
+  if (options.digitsOnly)
+    g_signal_connect(control, "key-press-event", G_CALLBACK(KeyIntoDigitsField), nullptr);
+  return FromWidget(
+      Place(parent, control, options.multiLine ? Kind::MultiLineEdit : Kind::Edit, rect, outer));
+}
+
+Handle CreateContainer(Handle parent, Rect rect) {
+  GtkWidget* layout = NewLayout();
+  LookOf(layout).layout = layout;
+  Place(parent, layout, Kind::Container, rect);
+  gtk_widget_set_can_focus(layout, FALSE);
+  ReportPresses(layout, layout);
+  return FromWidget(layout);
+}
+
+Handle CreateCanvas(Handle parent, Rect rect) {
+  return FromWidget(Place(parent, NewCanvas(), Kind::Canvas, rect));
+}
+
+Handle CreateImageView(Handle parent, Rect rect) {
+  return FromWidget(Place(parent, NewImageView(), Kind::ImageView, rect));
+}
+
+}  // namespace tk::platform

@@ -1,0 +1,85 @@
+// Each widget's own style sheet, above the user's theme and settings in priority, and setting
+// every property a theme could draw with: no border, rounded corner, focus ring, shadow, padding
+// or minimum size shows through, only the colours and font the program set (or the system
+// colours of Windows where it set none).
+#include <cstdio>
+#include <string>
+
+#include "toolkit/fonts.h"
+#include "toolkit/platform/gtk/fonts.h"
+#include "toolkit/platform/gtk/native_table.h"
+
+namespace tk::gtk {
+namespace {
+
+std::string CssRgb(Color color) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "rgb(%d,%d,%d)", Red(color), Green(color), Blue(color));
+  return text;
+}
+
+Color BackOf(const NativeLook& look) {
+  if (look.back)
+    return *look.back;
+  bool writable = look.kind == Kind::Edit || look.kind == Kind::MultiLineEdit;
+  return writable && !look.readOnly ? kEditColor : kFaceColor;
+}
+
+std::string FontRules(FontHandle handle) {
+  const NativeFont& font = FontOf(handle);
+  std::string family;
+  for (char c : font.family) {
+    if (c != '"' && c != '\\')
+      family += c;
+  }
+  std::string rules = "font-family:\"" + family + "\";font-size:" + std::to_string(font.pixels) +
+                      "px;font-weight:" + ((font.flags & kFontBold) ? "bold" : "normal") +
+                      ";font-style:" + ((font.flags & kFontItalic) ? "italic" : "normal") + ";";
+  if (font.flags & (kFontUnderline | kFontStrikeOut)) {
+    rules += "text-decoration-line:";
+    rules += (font.flags & kFontUnderline) ? "underline" : "line-through";
+    rules += ";";
+  }
+  return rules;
+}
+
+std::string StyleSheet(const NativeLook& look) {
+  bool painted =
+      look.kind == Kind::Container || look.kind == Kind::Canvas || look.kind == Kind::ImageView;
+  std::string background = painted ? "transparent" : CssRgb(BackOf(look));
+  std::string text = CssRgb(look.front.value_or(kWindowTextColor));
+  std::string sheet =
+      "*{border:none;border-radius:0;box-shadow:none;outline:none;outline-width:0;"
+      "outline-offset:0;-gtk-outline-radius:0;padding:0;margin:0;background-image:none;"
+      "text-shadow:none;-gtk-icon-shadow:none;min-width:0;min-height:0;"
+      "transition:none;animation:none;background-color:" +
+      background + ";color:" + text + ";" + FontRules(look.font) + "}";
+  sheet += "*:disabled{color:" + CssRgb(kDisabledTextColor) + ";background-color:" +
+           (painted ? "transparent" : CssRgb(look.back.value_or(kFaceColor))) + ";}";
+  // The selection as Windows shows it.
+  sheet += "selection,*:selected{background-color:rgb(0,120,215);color:rgb(255,255,255);}";
+  return sheet;
+}
+
+void AddStyle(GtkWidget* widget, GtkCssProvider* style) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(style),
+                                 GTK_STYLE_PROVIDER_PRIORITY_USER + 100);
+}
+
+}  // namespace
+
+void ApplyStyle(GtkWidget* widget) {
+  NativeLook& look = LookOf(widget);
+  bool fresh = look.style == nullptr;
+  if (fresh)
+    look.style = gtk_css_provider_new();
+  std::string sheet = StyleSheet(look);
+  gtk_css_provider_load_from_data(look.style, sheet.c_str(), -1, nullptr);
+  if (fresh) {
+    AddStyle(widget, look.style);
+    if (look.outer && look.outer != widget)
+      AddStyle(look.outer, look.style);
+  }
+}
+
+}  // namespace tk::gtk

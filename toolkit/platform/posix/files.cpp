@@ -1,0 +1,79 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "toolkit/platform/posix/posix.h"
+#include "toolkit/text.h"
+
+namespace tk::posix {
+namespace {
+
+int FlagsFor(File::Mode mode) {
+  switch (mode) {
+    case File::Mode::CreateNew:
+      return O_RDWR | O_CREAT | O_EXCL;
+    case File::Mode::CreateOrTruncate:
+      return O_RDWR | O_CREAT;
+    case File::Mode::ExistingTruncate:
+      return O_WRONLY;
+  }
+  return O_RDONLY;
+}
+
+}  // namespace
+
+std::int64_t FileSize(std::u16string_view path) {
+  struct stat info {};
+  if (::stat(ToUtf8(path).c_str(), &info) != 0)
+    return kFileMissing;
+  if (S_ISDIR(info.st_mode))
+    return kFileIsFolder;
+  return std::int64_t(info.st_size);
+}
+
+int OpenDescriptor(std::u16string_view path, File::Mode mode) {
+  int descriptor = ::open(ToUtf8(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
+  if (descriptor < 0)
+    return -1;
+  bool empties = mode != File::Mode::CreateNew;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || (empties && ::ftruncate(descriptor, 0) != 0)) {
+    ::close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    bytes.remove_prefix(std::size_t(written));
+  }
+  return true;
+}
+
+bool SyncDescriptor(int descriptor) {
+  return ::fsync(descriptor) == 0;
+}
+
+bool CloseDescriptor(int descriptor) {
+  return ::close(descriptor) == 0;
+}
+
+bool Rename(std::u16string_view from, std::u16string_view to) {
+  return std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0;
+}
+
+bool Remove(std::u16string_view path) {
+  return ::unlink(ToUtf8(path).c_str()) == 0;
+}
+
+}  // namespace tk::posix

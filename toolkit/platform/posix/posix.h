@@ -1,0 +1,33 @@
+// The POSIX services that every platform on a POSIX system shares (headless and gtk): files as
+// descriptors, the kernel's random bytes and the broken-down local time. These are the plain
+// system calls; what a platform adds (failure injection, refusals that imitate another system,
+// its own handle numbers) stays in that platform.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string_view>
+
+#include "toolkit/clock.h"
+#include "toolkit/files.h"
+
+namespace tk::posix {
+
+std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFileIsFolder
+// A descriptor, or -1. A file the program creates gets mode 0600. An open takes an exclusive
+// lock, so that a file held open elsewhere cannot be opened again; emptying happens only once
+// the lock is held.
+int OpenDescriptor(std::u16string_view path, File::Mode mode);
+bool WriteAll(int descriptor, std::string_view bytes);
+bool SyncDescriptor(int descriptor);
+bool CloseDescriptor(int descriptor);
+bool Rename(std::u16string_view from, std::u16string_view to);
+bool Remove(std::u16string_view path);
+
+// Fills the span from the kernel's cryptographic source (getrandom).
+bool FillRandom(std::span<std::uint8_t> bytes);
+
+LocalDateTime FromParts(const std::tm& parts);
+
+}  // namespace tk::posix
