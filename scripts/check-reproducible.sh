@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds Kennwerk.exe twice from clean copies of the sources in two folders of different names and
-# depths, and fails unless both builds are the same bytes: anyone who rebuilds a published exe from
-# its sources must get that exe back. Prints the exe's size and SHA-256 and the time taken.
-# Installs the Debian packages it needs.
+# Builds the release (scripts/release.sh: Kennwerk.exe, the Debian package, SHA256SUMS) twice,
+# from clean copies of the sources in two folders of different names and depths, and fails unless
+# both dist/ folders are the same bytes: anyone who rebuilds a published file from its sources
+# must get that file back. The checked release is left in dist/. Prints the sums and the time
+# taken. Installs the Debian packages it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
-
-need_packages cmake ninja-build g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
 
 started=$(date +%s)
+# Both copies are dated by the last commit here; the copies themselves carry no git history.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+fi
+export SOURCE_DATE_EPOCH
 work="$PWD/build/reproducible"
 rm -rf "$work"
 copies=("$work/one" "$work/second-copy/of/the/sources")
@@ -24,15 +27,26 @@ copy_sources() {
 
 for copy in "${copies[@]}"; do
   copy_sources "$copy"
-  (cd "$copy" && cmake --preset windows >/dev/null && cmake --build build/win32 --target kennwerk >/dev/null)
+  (cd "$copy" && bash scripts/release.sh >"$work/release.log" 2>&1) || {
+    cat "$work/release.log" >&2
+    exit 1
+  }
 done
 
-exes=("${copies[0]}/build/win32/app/Kennwerk.exe" "${copies[1]}/build/win32/app/Kennwerk.exe")
-if ! cmp -s "${exes[@]}"; then
-  echo "Kennwerk.exe is not reproducible: two builds differ at these bytes (offset, octal values):" >&2
-  cmp -l "${exes[@]}" | head -20 >&2
+if ! diff -r "${copies[0]}/dist" "${copies[1]}/dist" >/dev/null; then
+  echo "The release is not reproducible: two builds in different folders differ." >&2
+  for file in "${copies[0]}"/dist/*; do
+    name=$(basename "$file")
+    if ! cmp -s "$file" "${copies[1]}/dist/$name"; then
+      echo "$name differs at these bytes (offset, octal values):" >&2
+      cmp -l "$file" "${copies[1]}/dist/$name" | head -20 >&2
+    fi
+  done
   exit 1
 fi
-echo "Kennwerk.exe reproducible: $(stat -c %s "${exes[0]}") bytes, sha256 $(sha256sum "${exes[0]}" | cut -d' ' -f1)"
+rm -rf dist
+cp -r "${copies[0]}/dist" dist
 rm -rf "$work"
+echo "Release reproducible (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH), in dist/:"
+(cd dist && ls -l Kennwerk.exe kennwerk_*.deb && cat SHA256SUMS)
 echo "check-reproducible.sh: $(( $(date +%s) - started )) s"

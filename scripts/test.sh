@@ -13,5 +13,6 @@ ctest --preset headless
 # The Windows product and the Win32 platform's tests under Wine.
 bash scripts/test-windows.sh
 
-# Two builds of the product in differently named folders are the same bytes.
+# Two builds of the release (the exe and the Debian package) in differently named folders are the
+# same bytes; the release stays in dist/.
 bash scripts/check-reproducible.sh
