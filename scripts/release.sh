@@ -23,8 +23,11 @@ umask 022
 rm -rf build/release dist
 mkdir -p dist
 
-cmake --preset release-windows
-cmake --build --preset release-windows --target kennwerk
+# The exe holds no time at all (its link writes no time stamp), so it is built without
+# SOURCE_DATE_EPOCH, which the linker would otherwise write there: it is then the same file that
+# `cmake --preset windows` builds anywhere, and this script's checks cover that build too.
+env -u SOURCE_DATE_EPOCH cmake --preset release-windows
+env -u SOURCE_DATE_EPOCH cmake --build --preset release-windows --target kennwerk
 cp build/release/win32/app/Kennwerk.exe dist/
 
 # Debian's hardening flags for the native program (stack protector, fortified calls, read-only
