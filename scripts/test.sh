@@ -10,6 +10,9 @@ cmake --preset headless
 cmake --build --preset headless
 ctest --preset headless
 
+# The native Linux program and the GTK platform's tests under Xvfb.
+bash scripts/test-gtk.sh
+
 # The Windows product and the Win32 platform's tests under Wine.
 bash scripts/test-windows.sh
 

@@ -53,7 +53,6 @@ void Init() {
   // system blinks it, here the program itself would wake up for it).
   g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink",
                FALSE, nullptr);
-  gtk_window_set_default_icon_name("kennwerk");
   Native().dpi = ReadScreenDpi();
 }
 
@@ -63,6 +62,7 @@ void Shutdown() {
     auto each = native.looks.begin();
     ForgetLook(each->first);
   }
+  ForgetStyles();
 }
 
 void ExitProcess(int code) {

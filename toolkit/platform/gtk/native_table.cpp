@@ -20,8 +20,6 @@ void ForgetLook(GtkWidget* widget) {
   auto found = Native().looks.find(widget);
   if (found == Native().looks.end())
     return;
-  if (found->second.style)
-    g_object_unref(found->second.style);
   Native().looks.erase(found);
 }
 

@@ -31,7 +31,7 @@ struct NativeLook {
   bool readOnly = false;
   bool digitsOnly = false;
   bool centered = false;
-  GtkCssProvider* style = nullptr;    // this widget's own style, made from the above
+  GtkCssProvider* style = nullptr;    // the style made from the above (shared, see styles)
   std::vector<std::uint32_t> pixels;  // canvas: the picture last presented, 0xAARRGGBB;
                                       // image view: premultiplied
   int pixelsWidth = 0;
@@ -44,6 +44,8 @@ struct NativeTable {
   int dpi = 96;
   FontHandle defaultFont = 0;
   std::unordered_map<GtkWidget*, NativeLook> looks;
+  // One style per distinct style sheet, shared by the widgets that look alike: parsed once.
+  std::map<std::string, GtkCssProvider*> styles;
 };
 
 NativeTable& Native();
@@ -57,8 +59,9 @@ inline constexpr Color kWindowTextColor = Grey(0);
 inline constexpr Color kEditColor = Grey(255);
 inline constexpr Color kDisabledTextColor = Grey(109);
 
-// Makes (or remakes) the widget's own style from its look, so that no theme shows through.
+// Gives the widget the style made from its look, so that no theme shows through.
 void ApplyStyle(GtkWidget* widget);
+void ForgetStyles();
 
 // Starts reporting focus changes of a top-level window to the toolkit.
 void TrackFocus(GtkWidget* window);

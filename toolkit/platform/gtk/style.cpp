@@ -61,8 +61,20 @@ std::string StyleSheet(const NativeLook& look) {
   return sheet;
 }
 
-void AddStyle(GtkWidget* widget, GtkCssProvider* style) {
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(style),
+GtkCssProvider* SharedStyle(const std::string& sheet) {
+  GtkCssProvider*& style = Native().styles[sheet];
+  if (!style) {
+    style = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(style, sheet.c_str(), -1, nullptr);
+  }
+  return style;
+}
+
+void Restyle(GtkWidget* widget, GtkCssProvider* before, GtkCssProvider* after) {
+  GtkStyleContext* context = gtk_widget_get_style_context(widget);
+  if (before)
+    gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(before));
+  gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(after),
                                  GTK_STYLE_PROVIDER_PRIORITY_USER + 100);
 }
 
@@ -70,16 +82,19 @@ void AddStyle(GtkWidget* widget, GtkCssProvider* style) {
 
 void ApplyStyle(GtkWidget* widget) {
   NativeLook& look = LookOf(widget);
-  bool fresh = look.style == nullptr;
-  if (fresh)
-    look.style = gtk_css_provider_new();
-  std::string sheet = StyleSheet(look);
-  gtk_css_provider_load_from_data(look.style, sheet.c_str(), -1, nullptr);
-  if (fresh) {
-    AddStyle(widget, look.style);
-    if (look.outer && look.outer != widget)
-      AddStyle(look.outer, look.style);
-  }
+  GtkCssProvider* style = SharedStyle(StyleSheet(look));
+  if (style == look.style)
+    return;
+  Restyle(widget, look.style, style);
+  if (look.outer && look.outer != widget)
+    Restyle(look.outer, look.style, style);
+  look.style = style;
+}
+
+void ForgetStyles() {
+  for (auto& [sheet, style] : Native().styles)
+    g_object_unref(style);
+  Native().styles.clear();
 }
 
 }  // namespace tk::gtk

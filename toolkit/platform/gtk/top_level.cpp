@@ -7,6 +7,7 @@
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"
 #include "toolkit/platform/gtk/presses.h"
+#include "toolkit/platform/gtk/program_icon.h"
 #include "toolkit/window.h"
 
 namespace tk::platform {
@@ -26,6 +27,8 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   std::string title = ToUtf8(desc.title);
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
+  if (GdkPixbuf* icon = ProgramIcon())
+    gtk_window_set_icon(GTK_WINDOW(window), icon);
   gtk_window_set_decorated(GTK_WINDOW(window), !desc.borderless);
   gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
   gtk_window_move(GTK_WINDOW(window), desc.rect.x, desc.rect.y);

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Prints the native Linux program's start-up (to its window shown), resident memory and idle
+# wake-ups beside an empty GTK window of the same size, on an Xvfb display. An optimised build
+# of its own, beside the linux preset's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+need_packages cmake ninja-build g++ pkg-config libgtk-3-dev libfontconfig-dev libx11-dev \
+  fonts-open-sans fonts-liberation xvfb xauth
+cmake --preset linux -B build/linux-bench -DCMAKE_BUILD_TYPE=Release -DKENNWERK_TESTS=OFF \
+  -DKENNWERK_BENCH=ON >/dev/null
+cmake --build build/linux-bench --target kennwerk kennwerk_gtk_bench empty_gtk_window >/dev/null
+program=build/linux-bench/app/kennwerk
+echo "kennwerk: $(stat -c %s "$program") bytes"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/linux-bench/bench/gtk/kennwerk_gtk_bench \
+  "$program" build/linux-bench/bench/gtk/empty_gtk_window "${1:-20}"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the native Linux program on GTK 3 and runs the GTK platform's tests, the full scenario
+# on kennwerk included, on an Xvfb display without a window manager.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+need_packages cmake ninja-build g++ pkg-config libgtest-dev libgtk-3-dev libfontconfig-dev \
+  fonts-open-sans fonts-liberation xvfb xauth xdotool xclip imagemagick
+
+started=$(date +%s)
+cmake --preset linux
+cmake --build --preset linux
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build/linux/tests/gtk --output-on-failure --timeout 300 || status=$?
+echo "test-gtk.sh: $(( $(date +%s) - started )) s"
+exit $status

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The whole program on the GTK platform, driven as a user would with xdotool and read as other
+# programs read it with xclip: start, generate, copy, save, a second save refused at the
+# overwrite question, the close box, exit code 0. Run under Xvfb without a window manager.
+# Every wait polls for what it waits for, up to a limit.
+set -euo pipefail
+kennwerk=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+
+fail() { echo "scenario: $*" >&2; exit 1; }
+
+# Polls the command until it succeeds, up to 30 s.
+wait_for() {
+  local end=$((SECONDS + 30))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+}
+
+clipboard() { xclip -o -selection clipboard "$@" 2>/dev/null; }
+# A click at a point of the window's client area.
+click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+
+"$kennwerk" &
+pid=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kennwerk$' | head -1) || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+[ "$WIDTH" = 730 ] && [ "$HEIGHT" = 615 ] || fail "window is ${WIDTH}x$HEIGHT, not 730x615"
+screen=($(xdotool getdisplaygeometry))
+[ "$left" = $(((screen[0] - 730) / 2)) ] && [ "$top" = $(((screen[1] - 615) / 2)) ] ||
+  fail "window at $left,$top is not centred on ${screen[*]}"
+
+# The colour of a pixel of the window, as the screen shows it (RRGGBB).
+pixel() {
+  import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+pixel_is_not() { ! pixel_is "$@"; }
+# The reveal bar under the password field: green from the left while it runs, reset at its end.
+reveal_done() {
+  wait_for pixel_is 360 246 95B968 || fail "the reveal bar never filled"
+  wait_for pixel_is_not 360 246 95B968 || fail "the reveal bar was never reset"
+}
+# The white overlay after a copy or save covers the length field's grey frame until it goes.
+overlay_gone() { wait_for pixel_is 450 112 CDCDCD || fail "the overlay stayed"; }
+
+# Generate, let the reveal end, then copy: the clipboard holds the 20-character password,
+# marked as secret.
+overlay_gone
+click 300 118
+reveal_done
+click 200 528
+password_copied() {
+  local text
+  text=$(clipboard) || return 1
+  [ ${#text} -eq 20 ]
+}
+wait_for password_copied || fail "no password on the clipboard"
+password=$(clipboard)
+clipboard -t TARGETS | grep -qx x-kde-passwordManagerHint || fail "no password manager hint"
+[ "$(clipboard -t x-kde-passwordManagerHint)" = secret ] || fail "hint is not secret"
+
+# Save into a fresh folder; the info file holds the password and is readable by its owner only.
+info="$work/konto.txt"
+save_as() {
+  overlay_gone
+  click 520 528
+  xdotool search --sync --onlyvisible --name '^Save TXT File$' windowfocus --sync %1 \
+    key ctrl+a type --delay 5 "$info"
+  xdotool key Return
+}
+save_as
+wait_for test -s "$info" || fail "no info file"
+complete() { [ "$(grep -c $'\r$' "$info")" -ge 37 ]; }
+wait_for complete || fail "info file incomplete"
+grep -qF -- "$password" "$info" || fail "the password is not in the info file"
+[ "$(stat -c %a "$info")" = 600 ] || fail "info file mode $(stat -c %a "$info")"
+[ "$(wc -l <"$info")" = 37 ] || fail "info file has $(wc -l <"$info") lines"
+
+# Saving to the same file again asks; answering No (Escape) leaves the file as it was.
+before=$(sha256sum "$info")
+save_as
+achtung=$(xdotool search --sync --onlyvisible --name '^Achtung$' | head -1)
+xdotool windowfocus --sync "$achtung" key Escape
+window_gone() { ! xdotool search --onlyvisible --name '^Achtung$' >/dev/null; }
+wait_for window_gone || fail "the overwrite question stayed"
+[ "$(sha256sum "$info")" = "$before" ] || fail "the refused overwrite changed the file"
+
+# The close box ends the program with exit code 0.
+click 703 16
+status=0
+wait "$pid" || status=$?
+pid=""
+[ $status = 0 ] || fail "exit code $status"
+echo "scenario: passed"
