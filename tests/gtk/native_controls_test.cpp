@@ -54,6 +54,31 @@ TEST_F(NativeControls, FocusChangesReachTheHandlersBeforeSetActiveControlReturns
   EXPECT_EQ(tk::ActiveControl(), ControlId{2});
 }
 
+bool Active(GtkWidget* window) {
+  return gtk_window_is_active(GTK_WINDOW(window));
+}
+
+TEST_F(NativeControls, FieldLosesTheFocusWithTheWindowsActivationAndGetsItBack) {
+  tk::CreateEdit(ControlId{1}, {10, 10, 100, 24}, u"");
+  tk::BindControlEvent(ControlId{1}, RecordFocus);
+  ASSERT_TRUE(PollUntil([] { return Active(WindowWidget()); }));
+  tk::SetActiveControl(ControlId{1});
+  seen.clear();
+
+  tk::OpenWindow(tk::WindowId{1}, {0, 0, 50, 50}, u"other", {.borderless = true});
+  GtkWidget* other = tk::gtk::ToWidget(tk::WindowHandle(tk::WindowId{1}));
+  // Another window takes the focus, as when the user switches to another application.
+  gdk_window_focus(gtk_widget_get_window(other), GDK_CURRENT_TIME);
+  ASSERT_TRUE(PollUntil([&] { return Active(other) && !Active(WindowWidget()); }));
+  EXPECT_EQ(seen, (Seen{{1, EventType::FocusLost}}));
+
+  gdk_window_focus(gtk_widget_get_window(WindowWidget()), GDK_CURRENT_TIME);
+  ASSERT_TRUE(PollUntil([] { return Active(WindowWidget()); }));
+  EXPECT_EQ(seen, (Seen{{1, EventType::FocusLost}, {1, EventType::FocusGained}}));
+  EXPECT_EQ(tk::ActiveControl(), ControlId{1});
+  tk::CloseWindow(tk::WindowId{1});
+}
+
 TEST_F(NativeControls, TabAndShiftTabFollowTheToolkitsOrderNotGtks) {
   // Created out of screen order: the toolkit's order is the creation order.
   tk::CreateEdit(ControlId{1}, {10, 100, 100, 24}, u"");
@@ -156,6 +181,17 @@ TEST_F(NativeControls, BorderlessWindowIsFixedCentredWhereAskedAndUndecorated) {
     return width == 400 && height == 300;
   }));
   EXPECT_EQ(tk::WindowPosition(kWindow), (tk::Point{100, 100}));
+}
+
+TEST_F(NativeControls, WindowManagersCloseRequestBecomesTheToolkitsAndLeavesTheWindow) {
+  gtk_window_close(GTK_WINDOW(WindowWidget()));
+  bool requested = false;
+  ASSERT_TRUE(PollUntil([&] {
+    requested = requested || tk::WaitEvent() == int(tk::Event::CloseRequest);
+    return requested;
+  }));
+  EXPECT_EQ(tk::EventWindow(), kWindow);
+  EXPECT_TRUE(gtk_widget_get_visible(WindowWidget())) << "the program decides whether it closes";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole program on the GTK platform, driven as a user would with xdotool and read as other
 # programs read it with xclip: start, generate, copy, save, a second save refused at the
-# overwrite question, the close box, exit code 0. Run under Xvfb without a window manager.
+# overwrite question, the title drag, the close box, exit code 0. Run under Xvfb without a window manager.
 # Every wait polls for what it waits for, up to a limit.
 set -euo pipefail
 kennwerk=$1
@@ -89,6 +89,18 @@ xdotool windowfocus --sync "$achtung" key Escape
 window_gone() { ! xdotool search --onlyvisible --name '^Achtung$' >/dev/null; }
 wait_for window_gone || fail "the overwrite question stayed"
 [ "$(sha256sum "$info")" = "$before" ] || fail "the refused overwrite changed the file"
+
+# A press on the title strip starts the system's move: the window follows the pointer (GDK
+# moves it where no window manager runs).
+xdotool mousemove --sync $((left + 300)) $((top + 15)) mousedown 1
+xdotool mousemove --sync $((left + 320)) $((top + 30)) mousemove --sync $((left + 350)) $((top + 55))
+xdotool mouseup 1
+moved() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$X" = $((left + 50)) ] && [ "$Y" = $((top + 40)) ]
+}
+wait_for moved || fail "the drag left the window at $X,$Y, not $((left + 50)),$((top + 40))"
+left=$X top=$Y
 
 # The close box ends the program with exit code 0.
 click 703 16

@@ -1,3 +1,5 @@
+// KennwerkLayout: a GtkFixed with a window of its own whose allocation places each child at the
+// rectangle in its control's look, whatever size the child would ask for.
 #include "toolkit/platform/gtk/layout.h"
 
 #include "toolkit/platform/gtk/native_table.h"
@@ -82,13 +84,13 @@ GtkWidget* NewLayout() {
   return GTK_WIDGET(g_object_new(kennwerk_layout_get_type(), nullptr));
 }
 
-void PlaceChild(GtkWidget* layout, GtkWidget* child) {
-  g_object_set_data(G_OBJECT(LookOf(child).outer), kControlKey, child);
-  child = LookOf(child).outer;
-  if (gtk_widget_get_parent(child) != layout) {
-    gtk_fixed_put(GTK_FIXED(layout), child, 0, 0);
-  }
-  gtk_widget_queue_resize(child);
+void PlaceChild(GtkWidget* layout, GtkWidget* control) {
+  GtkWidget* outer = LookOf(control).outer;
+  g_object_set_data(G_OBJECT(outer), kControlKey, control);
+  // The layout asks the program's rectangle at its next allocation (AllocateChild).
+  if (gtk_widget_get_parent(outer) != layout)
+    gtk_fixed_put(GTK_FIXED(layout), outer, 0, 0);
+  gtk_widget_queue_resize(outer);
 }
 
 }  // namespace tk::gtk

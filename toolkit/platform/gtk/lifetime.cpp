@@ -50,9 +50,10 @@ void Init() {
     std::exit(1);
   }
   // Nothing runs while the program waits: no theme animation, no blinking caret (on Windows the
-  // system blinks it, here the program itself would wake up for it).
+  // system blinks it, here the program itself would wake up for it). A field that gets the focus
+  // keeps its selection, as a Windows edit control does outside dialogs.
   g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink",
-               FALSE, nullptr);
+               FALSE, "gtk-entry-select-on-focus", FALSE, nullptr);
   Native().dpi = ReadScreenDpi();
 }
 

@@ -29,8 +29,6 @@ struct NativeLook {
   std::optional<Color> back;    // background; the system's when unset
   FontHandle font = 0;          // 0 until the program sets one
   bool readOnly = false;
-  bool digitsOnly = false;
-  bool centered = false;
   GtkCssProvider* style = nullptr;    // the style made from the above (shared, see styles)
   std::vector<std::uint32_t> pixels;  // canvas: the picture last presented, 0xAARRGGBB;
                                       // image view: premultiplied

@@ -98,8 +98,6 @@ Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOption
   }
   NativeLook& look = LookOf(control);
   look.readOnly = options.readOnly;
-  look.digitsOnly = options.digitsOnly;
-  look.centered = options.centered;
   if (options.digitsOnly)
     g_signal_connect(control, "key-press-event", G_CALLBACK(KeyIntoDigitsField), nullptr);
   return FromWidget(
