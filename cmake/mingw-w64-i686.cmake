@@ -7,8 +7,10 @@ if(NOT KENNWERK_THREAD_MODEL)
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
 # One self-contained, stripped exe: libstdc++ and libgcc linked in, no runtime DLL, and of the
-# runtime only the functions the program calls.
+# runtime only the functions the program calls. The link writes no time stamp into the PE header
+# (and so no checksum that depends on one), so that every build of the same sources is the same
+# file.
 set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s -Wl,--gc-sections -Wl,--no-insert-timestamp")
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

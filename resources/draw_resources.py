@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Draws Kennwerk's pictures: the 18 x 22 logo (logo.png) and the program icon (kennwerk.ico).
+"""Draws Kennwerk's pictures: the 18 x 22 logo (logo.png), the program icon (kennwerk.ico) and
+the same icon images as PNG files for Linux desktops (icons/hicolor/NxN/apps/kennwerk.png).
 
-Run it from anywhere after changing a picture; it writes both files beside itself, and the
+Run it from anywhere after changing a picture; it writes the files beside itself, and the
 generated files are committed, so the build never needs this program. Only Python's standard
 library is used: zlib and struct are enough to write PNG and ICO files.
 
-    python3 resources/draw_resources.py [--preview DIR]
+    python3 resources/draw_resources.py [--preview DIR] [--check]
 
-With --preview, every icon image is also written to DIR as a PNG, to look at.
+With --preview, every icon image is also written to DIR as a PNG, to look at. With --check,
+nothing is written: the program fails if a committed file differs from what it would write.
 """
 
 import argparse
@@ -188,25 +190,45 @@ def ico_bytes(images):
     return directory + entries + data
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--preview", type=pathlib.Path, help="also write each icon image here")
-    args = parser.parse_args()
-    here = pathlib.Path(__file__).resolve().parent
-
-    (here / "logo.png").write_bytes(png_bytes(draw_pixels(LOGO_ROWS, 18, 22)))
-    images = []
+def drawn_files():
+    """Every generated file as (path relative to this folder, bytes), and each icon image's rows."""
+    files = [("logo.png", png_bytes(draw_pixels(LOGO_ROWS, 18, 22)))]
+    images, icon_rows = [], {}
     for size in ICON_SIZES:
         if size == 16:
             rows = draw_pixels(ICON_16_ROWS, 16, 16)
         else:
             rows = draw_icon(size, samples=4 if size > 64 else 8)
+        icon_rows[size] = rows
         images.append((size, png_bytes(rows) if size == 256 else icon_bitmap_bytes(rows)))
-        if args.preview:
-            args.preview.mkdir(parents=True, exist_ok=True)
+        files.append((f"icons/hicolor/{size}x{size}/apps/kennwerk.png", png_bytes(rows)))
+    files.append(("kennwerk.ico", ico_bytes(images)))
+    return files, icon_rows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--preview", type=pathlib.Path, help="also write each icon image here")
+    parser.add_argument("--check", action="store_true", help="compare with the committed files")
+    args = parser.parse_args()
+    here = pathlib.Path(__file__).resolve().parent
+
+    files, icon_rows = drawn_files()
+    if args.check:
+        stale = [name for name, data in files
+                 if not (here / name).is_file() or (here / name).read_bytes() != data]
+        for name in stale:
+            print(f"resources/{name} is not what draw_resources.py draws; run it and commit")
+        return 1 if stale else 0
+    for name, data in files:
+        (here / name).parent.mkdir(parents=True, exist_ok=True)
+        (here / name).write_bytes(data)
+    if args.preview:
+        args.preview.mkdir(parents=True, exist_ok=True)
+        for size, rows in icon_rows.items():
             (args.preview / f"icon-{size}.png").write_bytes(png_bytes(rows))
-    (here / "kennwerk.ico").write_bytes(ico_bytes(images))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    raise SystemExit(main())
