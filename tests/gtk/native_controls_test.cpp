@@ -54,6 +54,22 @@ TEST_F(NativeControls, FocusChangesReachTheHandlersBeforeSetActiveControlReturns
   EXPECT_EQ(tk::ActiveControl(), ControlId{2});
 }
 
+// The program moves the focus to a label so that the field that had it loses it and applies its
+// rules before a value is read; GTK's labels take no focus of their own.
+TEST_F(NativeControls, FocusOnALabelTakesItFromTheField) {
+  tk::CreateEdit(ControlId{1}, {10, 10, 100, 24}, u"");
+  tk::CreateLabel(ControlId{2}, {10, 40, 100, 24}, u"Anzahl");
+  tk::BindControlEvent(ControlId{1}, RecordFocus);
+  tk::SetActiveControl(ControlId{1});
+  seen.clear();
+
+  tk::SetActiveControl(ControlId{2});
+  EXPECT_EQ(seen, (Seen{{1, EventType::FocusLost}}));
+  EXPECT_NE(gtk_window_get_focus(GTK_WINDOW(WindowWidget())), Widget(ControlId{1}));
+  tk::SetActiveControl(ControlId{1});
+  EXPECT_EQ(seen, (Seen{{1, EventType::FocusLost}, {1, EventType::FocusGained}}));
+}
+
 bool Active(GtkWidget* window) {
   return gtk_window_is_active(GTK_WINDOW(window));
 }

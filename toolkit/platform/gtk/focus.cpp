@@ -67,12 +67,18 @@ using namespace tk::gtk;
 void Focus(Handle control) {
   GtkWidget* widget = ToWidget(control);
   gtk_widget_grab_focus(widget);
-  // Giving the focus to the window's focus widget again, while the window is inactive, reports
-  // the gain too (GTK sees no change to signal).
   GtkWidget* window = gtk_widget_get_toplevel(widget);
   NativeLook* look = FindLook(window);
-  if (look && GTK_IS_WINDOW(window) && gtk_window_get_focus(GTK_WINDOW(window)) == widget)
-    Report(*look, widget);
+  if (!look || !GTK_IS_WINDOW(window))
+    return;
+  // A label that cannot be selected ignores grab_focus, where a Windows label takes the focus
+  // from the field that had it: the program moves the focus to a label precisely so that a field
+  // loses it (and applies its rules). So the window's focus is taken away from that field.
+  if (gtk_window_get_focus(GTK_WINDOW(window)) != widget)
+    gtk_window_set_focus(GTK_WINDOW(window), nullptr);
+  // Also reports a gain that GTK does not signal: the window's focus widget given the focus
+  // again while the window is inactive, or a label.
+  Report(*look, widget);
 }
 
 }  // namespace tk::platform
