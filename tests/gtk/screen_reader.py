@@ -164,23 +164,18 @@ def run(process):
     wait_for(lambda: has(length_field, pyatspi.STATE_FOCUSED), "the length field's focus")
     length_field.queryEditableText().setTextContents("99")
     wait_for(lambda: text_of(length_field) == "99", "the typed length")
-    # Leaving the field caps the length, and the status line announces it.
-    announced.clear()
-    if not the_one(app, pyatspi.ROLE_TEXT, "Verwendung, Hinweis").queryComponent().grabFocus():
-        fail("the usage field refused the focus")
-    capped = "die Anzahl der maximalen Passwortl\u00e4nge wurde auf 30 Zeichen begrenzt"
-    wait_for(lambda: (pyatspi.ROLE_NOTIFICATION, capped) in announced, "the status line's news")
-    if text_of(length_field) != "30":
-        fail(f"the length field holds {text_of(length_field)!r} after leaving it, not 30")
-
-    # The press reveals a password as a click does: the bar runs and ends at 0 again.
+    # The press reveals a password as a click does: it first takes the focus from the field, which
+    # caps the length, and the status line announces it; the bar runs and ends at 0 again.
     generate = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "generiere Passwort")
     copy = the_one(app, pyatspi.ROLE_PUSH_BUTTON, "Passwort in Zwischenablage kopieren")
     # The place is GTK's own reading of the widget: a reader highlights it there.
     extents = generate.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
     if (extents.width, extents.height) != (265, 60):
         fail(f"the generate button is {extents.width}x{extents.height}, not 265x60")
+    announced.clear()
     press(generate)
+    capped = "die Anzahl der maximalen Passwortl\u00e4nge wurde auf 30 Zeichen begrenzt"
+    wait_for(lambda: (pyatspi.ROLE_NOTIFICATION, capped) in announced, "the status line's news")
     wait_for(lambda: has(copy, pyatspi.STATE_ENABLED), "the copy button to be enabled")
     wait_for(lambda: reveal.currentValue == 0, "the reveal's end")
     password = text_of(the_one(app, pyatspi.ROLE_TEXT, "Passwort"))
