@@ -123,23 +123,37 @@ struct Figures {
   long wakeUps = 0;
 };
 
-Figures Measure(Display* display, const char* program, int runs) {
-  std::vector<double> times;
+double Median(std::vector<double> times) {
+  if (times.empty())
+    return -1;
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// The start-up of each program, the runs taken in turns so that both see the same load of a
+// shared machine.
+std::vector<double> StartUps(Display* display, const std::vector<const char*>& programs, int runs) {
+  std::vector<std::vector<double>> times(programs.size());
   for (int run = 0; run < runs; ++run) {
-    pid_t pid = 0;
-    double ms = TimeStart(display, program, pid);
-    if (ms >= 0)
-      times.push_back(ms);
-    Stop(pid);
+    for (std::size_t which = 0; which < programs.size(); ++which) {
+      pid_t pid = 0;
+      double ms = TimeStart(display, programs[which], pid);
+      if (ms >= 0)
+        times[which].push_back(ms);
+      Stop(pid);
+    }
   }
+  std::vector<double> medians;
+  for (auto& each : times)
+    medians.push_back(Median(each));
+  return medians;
+}
+
+// Resident memory and wake-ups, taken once the start-up's own work has settled.
+Figures Idle(Display* display, const char* program) {
   Figures figures;
-  if (!times.empty()) {
-    std::sort(times.begin(), times.end());
-    figures.medianMs = times[times.size() / 2];
-  }
   pid_t pid = 0;
   if (TimeStart(display, program, pid) >= 0) {
-    // Resident memory and wake-ups are taken once the start-up's own work has settled.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     figures.residentKb = StatusField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
     long before = ContextSwitches(pid);
@@ -164,8 +178,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   XSetErrorHandler(IgnoreError);
-  Figures empty = Measure(display, argv[2], runs);
-  Figures kennwerk = Measure(display, argv[1], runs);
+  std::vector<double> medians = StartUps(display, {argv[2], argv[1]}, runs);
+  Figures empty = Idle(display, argv[2]);
+  Figures kennwerk = Idle(display, argv[1]);
+  empty.medianMs = medians[0];
+  kennwerk.medianMs = medians[1];
   XCloseDisplay(display);
   std::printf(
       "start-up to the window shown, median of %d: kennwerk %.1f ms, empty GTK window "

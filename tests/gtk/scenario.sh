@@ -20,12 +20,47 @@ wait_for() {
 }
 
 clipboard() { xclip -o -selection clipboard "$@" 2>/dev/null; }
-# A click at a point of the window's client area.
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+
+# The visible windows of that name. A search walks every window of the display, and one that GTK
+# destroys meanwhile makes xdotool fail with BadWindow; such a search found nothing, not "none".
+visible_windows() {
+  local found
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || return 1
+  [ -n "$found" ] && echo "$found"
+}
+first_window() { found=$(visible_windows "$1") && found=${found%%$'\n'*}; }
+# Polls for the first visible window of that name and prints its id.
+find_window() {
+  local found
+  wait_for first_window "$1" || return 1
+  echo "$found"
+}
+window_gone() {
+  local found
+  found=$(xdotool search --onlyvisible --name "$1" 2>&1) && return 1
+  [ -z "$found" ]
+}
+# Gives the window the keyboard focus, then sends it the keys of the rest of the arguments.
+keys_to() {
+  local window=$1
+  shift
+  wait_for xdotool windowfocus --sync "$window" 2>/dev/null || fail "window $window takes no focus"
+  xdotool "$@"
+}
+
+pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ]; }
+# A click at a point of the window's client area. The pointer may already be there: mousemove
+# --sync then waits 15 s for a motion that never comes.
+click() {
+  local x=$((left + $1)) y=$((top + $2))
+  xdotool mousemove "$x" "$y"
+  wait_for pointer_at "$x" "$y" || fail "the pointer never reached $x,$y"
+  xdotool click 1
+}
 
 "$kennwerk" &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Kennwerk$' | head -1) || fail "no window"
+window=$(find_window '^Kennwerk$') || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y
 [ "$WIDTH" = 730 ] && [ "$HEIGHT" = 615 ] || fail "window is ${WIDTH}x$HEIGHT, not 730x615"
@@ -69,8 +104,9 @@ info="$work/konto.txt"
 save_as() {
   overlay_gone
   click 520 528
-  xdotool search --sync --onlyvisible --name '^Save TXT File$' windowfocus --sync %1 \
-    key ctrl+a type --delay 5 "$info"
+  local dialog
+  dialog=$(find_window '^Save TXT File$') || fail "no save dialog"
+  keys_to "$dialog" key ctrl+a type --delay 5 "$info"
   xdotool key Return
 }
 save_as
@@ -84,10 +120,9 @@ grep -qF -- "$password" "$info" || fail "the password is not in the info file"
 # Saving to the same file again asks; answering No (Escape) leaves the file as it was.
 before=$(sha256sum "$info")
 save_as
-achtung=$(xdotool search --sync --onlyvisible --name '^Achtung$' | head -1)
-xdotool windowfocus --sync "$achtung" key Escape
-window_gone() { ! xdotool search --onlyvisible --name '^Achtung$' >/dev/null; }
-wait_for window_gone || fail "the overwrite question stayed"
+achtung=$(find_window '^Achtung$') || fail "no overwrite question"
+keys_to "$achtung" key Escape
+wait_for window_gone '^Achtung$' || fail "the overwrite question stayed"
 [ "$(sha256sum "$info")" = "$before" ] || fail "the refused overwrite changed the file"
 
 # A press on the title strip starts the system's move: the window follows the pointer (GDK
