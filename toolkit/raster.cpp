@@ -208,6 +208,13 @@ void Plot(PixelBuffer& buffer, int x, int y, Color color) {
   RowOf(buffer, y)[x] = ToPixel(color);
 }
 
+std::uint32_t PremultipliedPixel(std::uint32_t pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  auto scale = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+  return (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
+         scale(pixel & 0xFF);
+}
+
 void BlendImage(PixelBuffer& buffer, const Image& image, int x, int y, int opacity) {
   const bool image_whole =
       image.width > 0 && image.height > 0 &&

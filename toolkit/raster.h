@@ -48,6 +48,9 @@ void DrawLine(PixelBuffer& buffer, int x, int y, int width, int height, Color co
 void Plot(PixelBuffer& buffer, int x, int y, Color color);
 // Blends the image with its own alpha, scaled by opacity (0 to 255).
 void BlendImage(PixelBuffer& buffer, const Image& image, int x, int y, int opacity);
+// The pixel (0xAARRGGBB, straight alpha) with its colour channels multiplied by its alpha, as the
+// platforms' 32-bit bitmaps (GDI's, cairo's) hold them.
+std::uint32_t PremultipliedPixel(std::uint32_t pixel);
 // Strokes an open polyline: flat caps, mitred joins, anti-aliased; rgba is 0xAARRGGBB.
 void StrokePolyline(PixelBuffer& buffer, std::span<const PointF> points, double width,
                     std::uint32_t rgba);

@@ -22,6 +22,12 @@ Image Numbered() {
   return image;
 }
 
+TEST(PremultipliedPixel, ScalesTheColourByTheAlphaAndKeepsTheAlpha) {
+  EXPECT_EQ(PremultipliedPixel(0xFF102030u), 0xFF102030u);
+  EXPECT_EQ(PremultipliedPixel(0x80FF8000u), 0x80804000u);
+  EXPECT_EQ(PremultipliedPixel(0x00FFFFFFu), 0x00000000u);
+}
+
 TEST(BlendImage, MixesWhiteOverBlackByAlphaTimesOpacity) {
   struct Case {
     std::uint32_t alpha;

@@ -121,17 +121,6 @@ void PresentCanvas(Handle canvas, const PixelBuffer& picture) {
 // implicit grab of the press), moves outside it included.
 void CapturePointer(Handle, bool) {}
 
-namespace {
-
-std::uint32_t Premultiplied(std::uint32_t pixel) {
-  std::uint32_t alpha = pixel >> 24;
-  auto scale = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
-         scale(pixel & 0xFF);
-}
-
-}  // namespace
-
 void SetImageViewPicture(Handle view, const Image* image) {
   NativeLook& look = LookOf(ToWidget(view));
   look.pixels.clear();
@@ -140,7 +129,7 @@ void SetImageViewPicture(Handle view, const Image* image) {
   if (image && image->width > 0 && image->height > 0) {
     look.pixels.reserve(image->pixels.size());
     for (std::uint32_t pixel : image->pixels)
-      look.pixels.push_back(Premultiplied(pixel));
+      look.pixels.push_back(PremultipliedPixel(pixel));
     look.pixelsWidth = image->width;
     look.pixelsHeight = image->height;
   }

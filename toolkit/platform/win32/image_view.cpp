@@ -7,18 +7,8 @@
 #include "toolkit/platform/win32/native_table.h"
 
 namespace tk::platform {
-namespace {
 
 using namespace tk::win32;
-
-std::uint32_t Premultiplied(std::uint32_t pixel) {
-  std::uint32_t alpha = pixel >> 24;
-  auto scale = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
-         scale(pixel & 0xFF);
-}
-
-}  // namespace
 
 void SetImageViewPicture(Handle view, const Image* image) {
   Dib dib;
@@ -26,7 +16,7 @@ void SetImageViewPicture(Handle view, const Image* image) {
     dib = CreateDib(image->width, image->height);
     if (!dib.pixels)
       return;
-    std::transform(image->pixels.begin(), image->pixels.end(), dib.pixels, Premultiplied);
+    std::transform(image->pixels.begin(), image->pixels.end(), dib.pixels, PremultipliedPixel);
   }
   HWND window = ToHwnd(view);
   auto shown = reinterpret_cast<HBITMAP>(::SendMessageW(
