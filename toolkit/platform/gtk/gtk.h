@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,9 @@ inline Handle FromWidget(GtkWidget* widget) {
 
 // A path in the file system's encoding from the UTF-8 a GTK call hands back (null gives "").
 std::u16string FromFilename(const char* filename);
+
+// A picture file in memory decoded by gdk-pixbuf's loader for `format` ("png", "ico"); the
+// caller owns the result. Null when the loader is missing or the bytes are not such a file.
+GdkPixbuf* DecodePicture(const char* format, std::span<const std::uint8_t> bytes);
 
 }  // namespace tk::gtk

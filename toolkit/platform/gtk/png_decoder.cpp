@@ -1,19 +1,15 @@
-// PNG pictures through gdk-pixbuf's PNG loader, from memory, into the toolkit's straight-alpha
-// 0xAARRGGBB pixels.
+// Pictures through gdk-pixbuf's loaders; PNG pictures from memory, into the toolkit's
+// straight-alpha 0xAARRGGBB pixels.
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/gtk.h"
 
-namespace tk::platform {
-namespace {
+namespace tk::gtk {
 
-// Larger pictures are refused rather than allocated.
-constexpr int kLargestSide = 16384;
-
-GdkPixbuf* Load(std::span<const std::uint8_t> png) {
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+GdkPixbuf* DecodePicture(const char* format, std::span<const std::uint8_t> bytes) {
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(format, nullptr);
   if (!loader)
     return nullptr;
-  bool read = gdk_pixbuf_loader_write(loader, png.data(), png.size(), nullptr);
+  bool read = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), nullptr);
   bool closed = gdk_pixbuf_loader_close(loader, nullptr);
   GdkPixbuf* picture = read && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
   if (picture)
@@ -22,10 +18,18 @@ GdkPixbuf* Load(std::span<const std::uint8_t> png) {
   return picture;
 }
 
+}  // namespace tk::gtk
+
+namespace tk::platform {
+namespace {
+
+// Larger pictures are refused rather than allocated.
+constexpr int kLargestSide = 16384;
+
 }  // namespace
 
 bool DecodePng(std::span<const std::uint8_t> png, Image& out) {
-  GdkPixbuf* picture = Load(png);
+  GdkPixbuf* picture = gtk::DecodePicture("png", png);
   if (!picture)
     return false;
   int width = gdk_pixbuf_get_width(picture);
