@@ -17,25 +17,11 @@
 #include <optional>
 #include <string_view>
 
+#include "toolkit/accessible_types.h"
 #include "toolkit/gadget_ops.h"
 #include "toolkit/ids.h"
 
 namespace tk {
-
-enum class AccessibleRole {
-  None,         // the platform's own reading of the native control
-  PushButton,   // a canvas that acts on a left press and release
-  ProgressBar,  // a canvas showing a value within a range
-  Graphic,      // a picture
-  Text,         // an edit field; the name says what it holds
-  Status,       // a label whose new texts are announced
-};
-
-struct AccessibleRange {
-  std::int32_t value = 0;
-  std::int32_t minimum = 0;
-  std::int32_t maximum = 0;
-};
 
 // Reads a control's range when a screen reader asks (a progress bar's value, minimum and maximum).
 using AccessibleRangeSource = std::optional<AccessibleRange> (*)(GadgetObject&);

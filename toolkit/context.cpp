@@ -59,6 +59,21 @@ WindowRecord* OwningWindow(Handle handle) {
   return nullptr;
 }
 
+Handle HandleOfImage(const Image& image) {
+  return reinterpret_cast<Handle>(&image);
+}
+
+const Image* FindImageByHandle(Handle handle) {
+  Context* context = Current();
+  if (!context || handle == 0)
+    return nullptr;
+  for (const auto& [number, image] : context->images) {
+    if (HandleOfImage(*image) == handle)
+      return image.get();
+  }
+  return nullptr;
+}
+
 PixelBuffer BlankPicture(int width, int height) {
   return PixelBuffer(width > 0 ? width : 0, height > 0 ? height : 0);
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "toolkit/core_state.h"
-#include "toolkit/images.h"
 #include "toolkit/platform.h"
 #include "toolkit/stock_ops.h"
 
@@ -170,7 +169,7 @@ std::intptr_t CreateCanvas(ControlId id, Rect rect) {
 }
 
 std::intptr_t CreateImageView(ControlId id, Rect rect, Handle image) {
-  const Image* picture = ImageFromHandle(image);
+  const Image* picture = core::FindImageByHandle(image);
   if (picture)
     rect = {rect.x, rect.y, picture->width, picture->height};
   std::intptr_t result =

@@ -14,15 +14,12 @@
 #include <string_view>
 
 #include "toolkit/color.h"
+#include "toolkit/control_options.h"
 #include "toolkit/gadget_ops.h"
 #include "toolkit/geometry.h"
 #include "toolkit/ids.h"
 
 namespace tk {
-
-// Colour types of stock controls: labels and edits take both, containers the background only.
-inline constexpr int kColorFront = 1;
-inline constexpr int kColorBack = 2;
 
 // Canvas attributes (get): the pointer's position in the canvas at the event being handled.
 inline constexpr int kCanvasMouseX = 2;
@@ -30,20 +27,6 @@ inline constexpr int kCanvasMouseY = 3;
 
 // In ResizeControl: leave this coordinate as it is.
 inline constexpr int kKeepValue = -65535;
-
-// Labels never take mouse input (presses fall through to the parent) and show '&' as it stands.
-struct LabelOptions {
-  bool centerVertically = false;    // also keeps the text on one line
-  bool centerHorizontally = false;
-};
-
-// Edit fields have no border, are tab stops and scroll sideways instead of wrapping.
-struct EditOptions {
-  bool multiLine = false;
-  bool digitsOnly = false;  // typing takes digits only; pasted text is not filtered
-  bool readOnly = false;
-  bool centered = false;
-};
 
 // Each creator returns the new number when given kAnyNumber, else the native handle; 0 on failure.
 std::intptr_t CreateLabel(ControlId id, Rect rect, std::u16string_view text, LabelOptions = {});

@@ -20,8 +20,7 @@
 #include "toolkit/gadget_ops.h"
 #include "toolkit/geometry.h"
 #include "toolkit/ids.h"
-#include "toolkit/images.h"
-#include "toolkit/raster.h"
+#include "toolkit/pixels.h"
 #include "toolkit/window.h"
 
 namespace tk::core {
@@ -120,6 +119,9 @@ ControlRecord* FindRecord(ControlId id);
 ControlRecord* RecordByHandle(Handle handle);
 WindowRecord* FindWindowRecord(WindowId id);
 WindowRecord* WindowRecordByHandle(Handle handle);
+// An image's handle is the address of its pixels' owner, which never moves while it lives.
+Handle HandleOfImage(const Image& image);
+const Image* FindImageByHandle(Handle handle);
 // The window that owns a native handle: the window itself or any control inside it.
 WindowRecord* OwningWindow(Handle handle);
 // False when the control or a container around it is disabled or hidden.

@@ -8,21 +8,15 @@
 #include <string_view>
 
 #include "toolkit/ids.h"
+#include "toolkit/service_types.h"
 
 namespace tk {
-
-inline constexpr std::int64_t kFileMissing = -1;
-inline constexpr std::int64_t kFileIsFolder = -2;
 
 std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFileIsFolder
 
 class File {
  public:
-  enum class Mode {
-    CreateNew,         // fails if the file exists
-    CreateOrTruncate,  // read and write, not shared; created anew or emptied
-    ExistingTruncate,  // an existing file, write only, emptied
-  };
+  using Mode = FileMode;
 
   static std::optional<File> Open(std::u16string_view path, Mode mode);
   File(File&& other) noexcept;

@@ -7,11 +7,6 @@
 namespace tk {
 namespace {
 
-// An image's handle is the address of its pixels' owner, which never moves while it lives.
-Handle HandleOf(const Image& image) {
-  return reinterpret_cast<Handle>(&image);
-}
-
 Image* Find(ImageId id) {
   core::Context* context = core::Current();
   if (!context)
@@ -43,7 +38,7 @@ std::intptr_t Store(ImageId id, Image image) {
   }
   auto& slot = context->images[id.value];
   slot = std::make_unique<Image>(std::move(image));
-  return chosen ? id.value : HandleOf(*slot);
+  return chosen ? id.value : core::HandleOfImage(*slot);
 }
 
 }  // namespace
@@ -73,7 +68,7 @@ void FreeImage(ImageId id) {
   Image* image = Find(id);
   if (!image)
     return;
-  Unshow(HandleOf(*image));
+  Unshow(core::HandleOfImage(*image));
   core::Current()->images.erase(id.value);
 }
 
@@ -83,18 +78,11 @@ bool IsImage(ImageId id) {
 
 Handle ImageHandleOf(ImageId id) {
   Image* image = Find(id);
-  return image ? HandleOf(*image) : 0;
+  return image ? core::HandleOfImage(*image) : 0;
 }
 
 const Image* ImageFromHandle(Handle handle) {
-  core::Context* context = core::Current();
-  if (!context || handle == 0)
-    return nullptr;
-  for (const auto& [number, image] : context->images) {
-    if (HandleOf(*image) == handle)
-      return image.get();
-  }
-  return nullptr;
+  return core::FindImageByHandle(handle);
 }
 
 int ImageWidth(ImageId id) {

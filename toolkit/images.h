@@ -5,17 +5,11 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "toolkit/ids.h"
+#include "toolkit/pixels.h"
 
 namespace tk {
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // row by row from the top
-};
 
 // Each returns the new number for kAnyNumber, else the image handle; 0 on failure.
 std::intptr_t CatchPngImage(ImageId id, std::span<const std::uint8_t> png);

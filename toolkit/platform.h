@@ -13,16 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/accessibility.h"
-#include "toolkit/clock.h"
+#include "toolkit/accessible_types.h"
 #include "toolkit/color.h"
-#include "toolkit/controls.h"
-#include "toolkit/files.h"
+#include "toolkit/control_options.h"
 #include "toolkit/geometry.h"
 #include "toolkit/ids.h"
-#include "toolkit/images.h"
-#include "toolkit/raster.h"
-#include "toolkit/requesters.h"
+#include "toolkit/pixels.h"
+#include "toolkit/service_types.h"
 
 namespace tk::platform {
 
@@ -111,7 +108,7 @@ std::u16string DocumentsFolder();
 char16_t PathSeparator();
 
 std::int64_t FileSize(std::u16string_view path);
-Handle OpenNativeFile(std::u16string_view path, File::Mode mode);     // 0 on failure
+Handle OpenNativeFile(std::u16string_view path, FileMode mode);       // 0 on failure
 std::optional<std::string> ReadNativeFile(std::u16string_view path);  // the whole file
 bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);

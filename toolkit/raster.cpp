@@ -83,11 +83,6 @@ int RoundChannel(double value) {
 
 }  // namespace
 
-PixelBuffer::PixelBuffer(int w, int h, std::uint32_t fill)
-    : width(std::max(w, 0)),
-      height(std::max(h, 0)),
-      pixels(std::size_t(width) * std::size_t(height), fill) {}
-
 void FillBox(PixelBuffer& buffer, int x, int y, int width, int height, Color color) {
   if (!IsDrawable(buffer)) {
     return;
@@ -206,13 +201,6 @@ void Plot(PixelBuffer& buffer, int x, int y, Color color) {
     return;
   }
   RowOf(buffer, y)[x] = ToPixel(color);
-}
-
-std::uint32_t PremultipliedPixel(std::uint32_t pixel) {
-  const std::uint32_t alpha = pixel >> 24;
-  auto scale = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return (alpha << 24) | (scale((pixel >> 16) & 0xFF) << 16) | (scale((pixel >> 8) & 0xFF) << 8) |
-         scale(pixel & 0xFF);
 }
 
 void BlendImage(PixelBuffer& buffer, const Image& image, int x, int y, int opacity) {

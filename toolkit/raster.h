@@ -10,23 +10,11 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "toolkit/color.h"
-#include "toolkit/images.h"
+#include "toolkit/pixels.h"
 
 namespace tk {
-
-struct PixelBuffer {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, row by row from the top
-
-  PixelBuffer() = default;
-  PixelBuffer(int w, int h, std::uint32_t fill = 0xFFFFFFFFu);
-  std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-  Color ColorAt(int x, int y) const { return FromPixel(At(x, y)); }
-};
 
 struct LinearGradient {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the axis; t = 0 at the start, 1 at the end
@@ -48,9 +36,6 @@ void DrawLine(PixelBuffer& buffer, int x, int y, int width, int height, Color co
 void Plot(PixelBuffer& buffer, int x, int y, Color color);
 // Blends the image with its own alpha, scaled by opacity (0 to 255).
 void BlendImage(PixelBuffer& buffer, const Image& image, int x, int y, int opacity);
-// The pixel (0xAARRGGBB, straight alpha) with its colour channels multiplied by its alpha, as the
-// platforms' 32-bit bitmaps (GDI's, cairo's) hold them.
-std::uint32_t PremultipliedPixel(std::uint32_t pixel);
 // Strokes an open polyline: flat caps, mitred joins, anti-aliased; rgba is 0xAARRGGBB.
 void StrokePolyline(PixelBuffer& buffer, std::span<const PointF> points, double width,
                     std::uint32_t rgba);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/ids.h"
+#include "toolkit/service_types.h"
 
 namespace tk {
 
@@ -15,9 +16,6 @@ namespace tk {
 // chosen, or an empty text when the user cancels.
 std::u16string SaveFileRequester(WindowId owner, std::u16string_view title,
                                  std::u16string_view defaultPath, std::u16string_view filter);
-
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
 
 // Without icon. Any way of closing a Yes/No box other than Yes answers No.
 MessageAnswer MessageRequester(WindowId owner, std::u16string_view title, std::u16string_view text,

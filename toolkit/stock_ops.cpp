@@ -1,6 +1,5 @@
 #include "toolkit/stock_ops.h"
 
-#include "toolkit/images.h"
 #include "toolkit/platform.h"
 
 namespace tk::core {
@@ -99,7 +98,7 @@ std::intptr_t ShowImage(GadgetObject& object, std::intptr_t image) {
   ControlRecord* record = RecordOf(object);
   if (!record)
     return 0;
-  const Image* picture = ImageFromHandle(image);
+  const Image* picture = FindImageByHandle(image);
   record->image = picture ? image : 0;
   platform::SetImageViewPicture(object.handle, picture);
   if (picture) {

@@ -16,7 +16,7 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
+Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
   int descriptor = posix::OpenDescriptor(path, mode);
   return descriptor < 0 ? 0 : Handle(descriptor) + 1;
 }

@@ -29,7 +29,7 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
+Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
   if (headless::RefusesOpen(path, mode))
     return 0;
   int descriptor = posix::OpenDescriptor(path, mode);

@@ -103,8 +103,8 @@ void FailNextClipboardSet();
 
 // Files are real files on the local disk; these make the platform report failure. A failed write,
 // flush or close does nothing else; a failed close still closes the file.
-void FailNextOpen(std::optional<File::Mode> mode = {});  // the next open of that mode, or any
-void FailWrite(int n);  // the n-th write from now (1: the next one)
+void FailNextOpen(std::optional<FileMode> mode = {});  // the next open of that mode, or any
+void FailWrite(int n);                                 // the n-th write from now (1: the next one)
 void FailNextFlush();
 void FailNextClose();
 void FailNextReplace();

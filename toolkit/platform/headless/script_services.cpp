@@ -26,7 +26,7 @@ void SetLocalTime(LocalDateTime time) {
   TheWorld().localTimeSetAt = TheWorld().now;
 }
 
-void FailNextOpen(std::optional<File::Mode> mode) {
+void FailNextOpen(std::optional<FileMode> mode) {
   TheWorld().fileFailures.opens.push_back(mode);
 }
 

@@ -13,7 +13,7 @@
 namespace tk::headless {
 namespace {
 
-bool TakeScriptedOpenFailure(File::Mode mode) {
+bool TakeScriptedOpenFailure(FileMode mode) {
   auto& opens = TheWorld().fileFailures.opens;
   for (auto it = opens.begin(); it != opens.end(); ++it) {
     if (!it->has_value() || **it == mode) {
@@ -29,8 +29,8 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
-bool Creates(const std::string& path, File::Mode mode) {
-  return mode == File::Mode::CreateNew || (mode == File::Mode::CreateOrTruncate && !Exists(path));
+bool Creates(const std::string& path, FileMode mode) {
+  return mode == FileMode::CreateNew || (mode == FileMode::CreateOrTruncate && !Exists(path));
 }
 
 // Windows' read-only attribute; the owner's write permission stands for it, since a test may run
@@ -53,7 +53,7 @@ bool HeldOpen(const std::string& path) {
 
 }  // namespace
 
-bool RefusesOpen(std::u16string_view path, File::Mode mode) {
+bool RefusesOpen(std::u16string_view path, FileMode mode) {
   return TakeScriptedOpenFailure(mode) ||
          (TheWorld().fileFailures.refuseNewFiles && Creates(ToUtf8(path), mode));
 }

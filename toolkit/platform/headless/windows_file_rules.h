@@ -6,11 +6,11 @@
 
 #include <string_view>
 
-#include "toolkit/files.h"
+#include "toolkit/service_types.h"
 
 namespace tk::headless {
 
-bool RefusesOpen(std::u16string_view path, File::Mode mode);
+bool RefusesOpen(std::u16string_view path, FileMode mode);
 bool RefusesReplace(std::u16string_view target);
 
 }  // namespace tk::headless

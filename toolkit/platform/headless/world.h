@@ -84,8 +84,8 @@ struct ScriptedMessage {
 };
 
 struct FileFailures {
-  std::vector<std::optional<File::Mode>> opens;  // each fails one matching open
-  int writeCountdown = 0;                        // the write at which this reaches 0 fails
+  std::vector<std::optional<FileMode>> opens;  // each fails one matching open
+  int writeCountdown = 0;                      // the write at which this reaches 0 fails
   int flushes = 0;
   int closes = 0;
   int replaces = 0;

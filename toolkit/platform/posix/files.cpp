@@ -12,13 +12,13 @@
 namespace tk::posix {
 namespace {
 
-int FlagsFor(File::Mode mode) {
+int FlagsFor(FileMode mode) {
   switch (mode) {
-    case File::Mode::CreateNew:
+    case FileMode::CreateNew:
       return O_RDWR | O_CREAT | O_EXCL;
-    case File::Mode::CreateOrTruncate:
+    case FileMode::CreateOrTruncate:
       return O_RDWR | O_CREAT;
-    case File::Mode::ExistingTruncate:
+    case FileMode::ExistingTruncate:
       return O_WRONLY;
   }
   return O_RDONLY;
@@ -35,11 +35,11 @@ std::int64_t FileSize(std::u16string_view path) {
   return std::int64_t(info.st_size);
 }
 
-int OpenDescriptor(std::u16string_view path, File::Mode mode) {
+int OpenDescriptor(std::u16string_view path, FileMode mode) {
   int descriptor = ::open(ToUtf8(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
   if (descriptor < 0)
     return -1;
-  bool empties = mode != File::Mode::CreateNew;
+  bool empties = mode != FileMode::CreateNew;
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || (empties && ::ftruncate(descriptor, 0) != 0)) {
     ::close(descriptor);
     return -1;

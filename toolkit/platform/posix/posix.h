@@ -11,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/clock.h"
-#include "toolkit/files.h"
+#include "toolkit/service_types.h"
 
 namespace tk::posix {
 
@@ -20,7 +19,7 @@ std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFil
 // A descriptor, or -1. A file the program creates gets mode 0600. An open takes an exclusive
 // lock, so that a file held open elsewhere cannot be opened again; emptying happens only once
 // the lock is held.
-int OpenDescriptor(std::u16string_view path, File::Mode mode);
+int OpenDescriptor(std::u16string_view path, FileMode mode);
 // The whole content of a file, or none when it cannot be opened or read.
 std::optional<std::string> ReadWhole(std::u16string_view path);
 bool WriteAll(int descriptor, std::string_view bytes);

@@ -1,9 +1,8 @@
 // Files through the Win32 file API. Files are opened without sharing, so no other program reads
 // or writes one while it is open; a replacement takes the target's place in one move.
-#include "toolkit/files.h"
-
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
+#include "toolkit/service_types.h"
 
 namespace tk::platform {
 namespace {
@@ -26,17 +25,17 @@ std::int64_t FileSize(std::u16string_view path) {
   return (std::int64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-Handle OpenNativeFile(std::u16string_view path, File::Mode mode) {
+Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
   DWORD access = GENERIC_READ | GENERIC_WRITE;
   DWORD disposition = CREATE_ALWAYS;
   switch (mode) {
-    case File::Mode::CreateNew:
+    case FileMode::CreateNew:
       disposition = CREATE_NEW;
       break;
-    case File::Mode::CreateOrTruncate:
+    case FileMode::CreateOrTruncate:
       disposition = CREATE_ALWAYS;
       break;
-    case File::Mode::ExistingTruncate:
+    case FileMode::ExistingTruncate:
       access = GENERIC_WRITE;
       disposition = TRUNCATE_EXISTING;
       break;

@@ -1,0 +1,32 @@
+// The plain values the services hand across the platform seam: a local date and time, how a file
+// is opened, and what a message box offers and answers.
+#pragma once
+
+#include <cstdint>
+
+namespace tk {
+
+struct LocalDateTime {
+  int year = 1970;
+  int month = 1;  // 1 to 12
+  int day = 1;    // 1 to 31
+  int hour = 0;   // 0 to 23
+  int minute = 0;
+  int second = 0;
+};
+
+// What FileSize gives for a path that names no file, or a folder.
+inline constexpr std::int64_t kFileMissing = -1;
+inline constexpr std::int64_t kFileIsFolder = -2;
+
+// How a file is opened.
+enum class FileMode {
+  CreateNew,         // fails if the file exists
+  CreateOrTruncate,  // read and write, not shared; created anew or emptied
+  ExistingTruncate,  // an existing file, write only, emptied
+};
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+}  // namespace tk
