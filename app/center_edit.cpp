@@ -1,5 +1,5 @@
 #include "app/chrome.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/fonts.h"
 
 namespace app {

@@ -14,9 +14,9 @@
 
 #include <cstdint>
 
-#include "toolkit/color.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace app {
 

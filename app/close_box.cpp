@@ -2,9 +2,9 @@
 #include "app/end_program.h"
 #include "app/palette.h"
 #include "password/window_ids.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
 #include "toolkit/drawing.h"
-#include "toolkit/events.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/end_program.h"
 
-#include "toolkit/toolkit.h"
+#include "toolkit/core/toolkit.h"
 
 namespace app {
 

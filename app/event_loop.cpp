@@ -2,8 +2,8 @@
 
 #include "app/end_program.h"
 #include "password/window_ids.h"
-#include "toolkit/events.h"
-#include "toolkit/window.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/window.h"
 
 namespace app {
 

@@ -13,12 +13,12 @@
 #include "password/reveal.h"
 #include "password/window_ids.h"
 #include "resources/logo_picture.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/accessibility.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/images.h"
-#include "toolkit/window.h"
 
 namespace app {
 namespace {

@@ -9,7 +9,7 @@
 // the window is still invisible, so it never shows at start-up.
 #pragma once
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 // strip, the one-pixel frame round the client panel and the close box background all use it.
 #pragma once
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "password/window_ids.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 
 namespace app {
 

@@ -8,9 +8,9 @@
 #include "password/copy_overlay.h"
 #include "password/reveal.h"
 #include "password/window_ids.h"
-#include "toolkit/events.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 
 namespace app {
 

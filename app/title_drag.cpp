@@ -1,6 +1,6 @@
 #include "app/chrome.h"
 #include "password/window_ids.h"
-#include "toolkit/window.h"
+#include "toolkit/core/window.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "flat/flat_overrides.h"
 #include "flat/flat_registry.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
 #include "toolkit/fonts.h"
 
 namespace flat {

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "flat/flat_gadget.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

@@ -4,7 +4,7 @@
 #include "flat/flat_create.h"
 #include "flat/flat_events.h"
 #include "flat/flat_look.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/drawing.h"
 
 namespace flat {

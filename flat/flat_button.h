@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "flat/flat_gadget.h"
-#include "toolkit/color.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/core/geometry.h"
 #include "toolkit/drawing.h"
-#include "toolkit/geometry.h"
 
 namespace flat {
 

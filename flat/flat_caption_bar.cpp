@@ -2,7 +2,7 @@
 
 #include "flat/flat_create.h"
 #include "flat/flat_events.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/drawing.h"
 
 namespace flat {

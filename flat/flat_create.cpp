@@ -1,8 +1,8 @@
 #include "flat/flat_create.h"
 
 #include "flat/flat_attach.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
 
 namespace flat {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "flat/flat_gadget.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

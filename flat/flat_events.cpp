@@ -2,7 +2,7 @@
 
 #include "flat/flat_attach.h"
 #include "flat/flat_gadget.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace flat {
 

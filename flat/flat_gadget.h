@@ -7,7 +7,7 @@
 // without a search. That conversion is only well defined for a standard-layout record, which the
 // static_assert below keeps true.
 //
-// Colours are packed RGB (toolkit/color.h) in slots numbered 1 to 14, the numbers the generic
+// Colours are packed RGB (toolkit/core/color.h) in slots numbered 1 to 14, the numbers the generic
 // set-colour and get-colour operations take. Painters and cleanups are plain functions of the
 // record that return 0.
 #pragma once
@@ -17,10 +17,10 @@
 #include <string>
 #include <type_traits>
 
-#include "toolkit/color.h"
-#include "toolkit/events.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

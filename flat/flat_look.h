@@ -7,7 +7,7 @@
 #pragma once
 
 #include "flat/flat_gadget.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace flat {
 

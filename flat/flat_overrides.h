@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

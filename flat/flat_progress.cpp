@@ -6,7 +6,7 @@
 
 #include "flat/flat_attach.h"
 #include "flat/flat_create.h"
-#include "toolkit/accessibility.h"
+#include "toolkit/core/accessibility.h"
 #include "toolkit/drawing.h"
 
 namespace flat {

@@ -14,9 +14,9 @@
 #include <optional>
 
 #include "flat/flat_gadget.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/drawing.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
 
 namespace flat {
 

@@ -1,6 +1,6 @@
 #include "flat/flat_registry.h"
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 namespace flat {
 

@@ -18,7 +18,7 @@
 #include <unordered_map>
 
 #include "flat/flat_gadget.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 
 namespace flat {
 

@@ -4,9 +4,9 @@
 #include "password/info_file.h"
 #include "password/whole_file_write.h"
 #include "password/window_ids.h"
-#include "toolkit/color.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
 #include "toolkit/fonts.h"
 #include "toolkit/requesters.h"
 

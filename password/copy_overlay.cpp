@@ -7,10 +7,10 @@
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
 #include "toolkit/clipboard.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/timers.h"
 #include "toolkit/requesters.h"
-#include "toolkit/timers.h"
 
 namespace password {
 namespace {

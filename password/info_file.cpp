@@ -2,7 +2,7 @@
 
 #include "password/window_ids.h"
 #include "toolkit/clock.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 namespace password {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "password/parse_number.h"
 #include "password/window_ids.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
 
 namespace password {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "flat/flat_button.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace password {
 

@@ -9,11 +9,11 @@
 #include "password/make_password.h"
 #include "password/result_buttons.h"
 #include "password/window_ids.h"
-#include "toolkit/color.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/timers.h"
 #include "toolkit/requesters.h"
-#include "toolkit/timers.h"
 
 namespace password {
 namespace {

@@ -2,7 +2,7 @@
 // numbers, and the shell's and the workflow's handlers address them by the same numbers.
 #pragma once
 
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 
 namespace password {
 

@@ -3,7 +3,7 @@
 // at (x, y) in it, or in a panel of it, is that much further in. Each lies well inside its control.
 #pragma once
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace kennwerk_test {
 

@@ -1,7 +1,7 @@
 // The drawing sessions' way to a canvas's picture buffer.
 #pragma once
 
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/raster.h"
 
 namespace tk::core {

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "toolkit/core/text.h"
 #include "toolkit/file_table.h"
 #include "toolkit/platform.h"
-#include "toolkit/text.h"
 
 namespace tk {
 namespace {

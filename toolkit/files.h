@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/service_types.h"
 
 namespace tk {

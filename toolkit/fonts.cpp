@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
+#include "toolkit/core/screen.h"
 #include "toolkit/platform.h"
-#include "toolkit/screen.h"
 
 namespace tk {
 

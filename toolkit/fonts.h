@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

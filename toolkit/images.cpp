@@ -1,6 +1,6 @@
 #include "toolkit/images.h"
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 #include "toolkit/raster.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/ids.h"
-#include "toolkit/pixels.h"
+#include "toolkit/core/ids.h"
+#include "toolkit/core/pixels.h"
 
 namespace tk {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/accessible_types.h"
-#include "toolkit/color.h"
-#include "toolkit/control_options.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
-#include "toolkit/pixels.h"
+#include "toolkit/core/accessible_types.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/control_options.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
+#include "toolkit/core/pixels.h"
 #include "toolkit/service_types.h"
 
 namespace tk::platform {

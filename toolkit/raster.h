@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "toolkit/color.h"
-#include "toolkit/pixels.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/pixels.h"
 
 namespace tk {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/color.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/raster.h"
 
 namespace tk {

@@ -6,10 +6,10 @@
 #include "flat/flat_button.h"
 #include "flat/flat_progress.h"
 #include "flat/flat_registry.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

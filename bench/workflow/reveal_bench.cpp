@@ -5,8 +5,8 @@
 
 #include "app/startup.h"
 #include "password/window_ids.h"
+#include "toolkit/core/timers.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/timers.h"
 
 namespace {
 

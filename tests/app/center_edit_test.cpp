@@ -9,9 +9,9 @@
 #include "app/chrome.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
-#include "toolkit/window.h"
 
 namespace {
 

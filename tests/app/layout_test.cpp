@@ -8,7 +8,7 @@
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/images.h"
 
 namespace {

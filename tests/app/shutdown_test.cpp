@@ -9,10 +9,10 @@
 #include "app/event_loop.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
-#include "toolkit/timers.h"
-#include "toolkit/window.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/timers.h"
+#include "toolkit/core/window.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/timers.h"
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
-#include "toolkit/timers.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/chrome.h"
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace {
 

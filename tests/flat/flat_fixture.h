@@ -11,11 +11,11 @@
 #include "flat/flat_attach.h"
 #include "flat/flat_gadget.h"
 #include "flat/flat_registry.h"
-#include "toolkit/color.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/raster.h"
-#include "toolkit/window.h"
 
 // Readable failures for the toolkit's geometry.
 namespace tk {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/color.h"
-#include "toolkit/geometry.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/geometry.h"
 #include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/raster.h"

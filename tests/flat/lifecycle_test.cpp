@@ -7,9 +7,9 @@
 #include "flat/flat_progress.h"
 #include "flat_fixture.h"
 #include "image_fixture.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/toolkit.h"
 #include "toolkit/images.h"
-#include "toolkit/toolkit.h"
 
 namespace flat::testing {
 namespace {

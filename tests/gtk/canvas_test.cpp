@@ -2,7 +2,7 @@
 // moves outside while the press holds the pointer, the release there and no click; a press and
 // release inside give the click.
 #include "tests/gtk/gtk_fixture.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace kennwerk_test {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/gtk/gtk.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace kennwerk_test {
 

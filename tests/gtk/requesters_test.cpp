@@ -9,8 +9,8 @@
 
 #include "tests/gtk/gtk_fixture.h"
 #include "tests/gtk/temp_folder.h"
-#include "toolkit/events.h"
-#include "toolkit/timers.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/timers.h"
 
 namespace kennwerk_test {
 namespace {

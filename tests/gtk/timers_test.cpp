@@ -1,10 +1,10 @@
 // GLib timers: ticks reach the bound handler while the wait dispatches; periods that pass while
 // a handler runs give one tick; a nested loop (as a dialog runs) keeps them coming, the ticking
 // timer's own included; a stopped timer raises nothing more.
-#include "toolkit/timers.h"
+#include "toolkit/core/timers.h"
 
 #include "tests/gtk/gtk_fixture.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace kennwerk_test {
 namespace {

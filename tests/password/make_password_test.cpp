@@ -11,8 +11,8 @@
 
 #include "password/password_alphabet.h"
 #include "tests/password/scripted_bytes.h"
+#include "toolkit/core/text.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/text.h"
 
 namespace password {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "toolkit/text.h"
+#include "toolkit/core/text.h"
 
 namespace password {
 namespace {

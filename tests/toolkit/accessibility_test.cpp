@@ -1,6 +1,6 @@
 // What a screen reader gets from the core: the accessible press as a mouse press and release,
 // the states it reads, and the announcements of Status labels.
-#include "toolkit/accessibility.h"
+#include "toolkit/core/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "tests/toolkit/event_log.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

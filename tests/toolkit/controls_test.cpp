@@ -1,11 +1,11 @@
 // Controls: numbers, the open-container stack, the operation tables and their fallbacks.
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 #include <gtest/gtest.h>
 
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

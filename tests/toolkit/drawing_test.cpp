@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/vector_drawing.h"
-#include "toolkit/window.h"
 
 namespace {
 

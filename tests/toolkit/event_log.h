@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace tk::test {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/event_log.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

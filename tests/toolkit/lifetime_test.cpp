@@ -6,10 +6,10 @@
 #include <map>
 
 #include "tests/toolkit/event_log.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/drawing.h"
-#include "toolkit/events.h"
 #include "toolkit/fonts.h"
 #include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace {
 

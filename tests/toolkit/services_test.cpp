@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "toolkit/clock.h"
+#include "toolkit/core/text.h"
 #include "toolkit/files.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/random.h"
-#include "toolkit/text.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <filesystem>
 
 #include "tests/toolkit/event_log.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/text.h"
+#include "toolkit/core/timers.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/files.h"
 #include "toolkit/fonts.h"
 #include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/text.h"
-#include "toolkit/timers.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/text.h"
+#include "toolkit/core/text.h"
 
 #include <gtest/gtest.h>
 

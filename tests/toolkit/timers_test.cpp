@@ -1,13 +1,13 @@
 // Window timers on the virtual clock: one tick per period, coalescing, restart, stop, and ticks
 // going on inside a modal requester.
-#include "toolkit/timers.h"
+#include "toolkit/core/timers.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/event_log.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/requesters.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/core/toolkit.h"
 #include "toolkit/platform/win32/win32.h"
-#include "toolkit/toolkit.h"
 
 namespace kennwerk_test {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "password/whole_file_write.h"
 #include "tests/win32/temp_folder.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/core/toolkit.h"
 
 namespace kennwerk_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/chrome.h"
 #include "tests/win32/native_fixture.h"
 #include "toolkit/clipboard.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 #include "toolkit/fonts.h"
 
 namespace kennwerk_test {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/win32/win32.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace kennwerk_test {
 

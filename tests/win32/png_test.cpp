@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "resources/logo_picture.h"
+#include "toolkit/core/toolkit.h"
 #include "toolkit/images.h"
 #include "toolkit/platform.h"
-#include "toolkit/toolkit.h"
 
 namespace kennwerk_test {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/program_fonts.h"
+#include "toolkit/core/toolkit.h"
 #include "toolkit/fonts.h"
 #include "toolkit/platform/win32/win32.h"
-#include "toolkit/toolkit.h"
 
 namespace kennwerk_test {
 namespace {

@@ -1,9 +1,9 @@
 // Native timers: ticks of the system's WM_TIMER reach the bound handler with the timer's number
 // while the wait dispatches, and a stopped timer raises nothing more.
-#include "toolkit/timers.h"
+#include "toolkit/core/timers.h"
 
 #include "tests/win32/native_fixture.h"
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 namespace kennwerk_test {
 namespace {

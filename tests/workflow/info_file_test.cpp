@@ -10,8 +10,8 @@
 #include "password/account_info.h"
 #include "saved_files.h"
 #include "toolkit/clock.h"
+#include "toolkit/core/text.h"
 #include "toolkit/fonts.h"
-#include "toolkit/text.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
-#include "toolkit/controls.h"
-#include "toolkit/geometry.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/timers.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/timers.h"
 
 namespace workflow_test {
 

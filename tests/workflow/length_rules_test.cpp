@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kennwerk_window.h"
-#include "toolkit/text.h"
+#include "toolkit/core/text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "flat/flat_gadget.h"
 #include "kennwerk_window.h"
 #include "password/password_alphabet.h"
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-#include "toolkit/text.h"
+#include "toolkit/core/text.h"
 
 namespace workflow_test {
 

@@ -9,8 +9,8 @@
 #include "kennwerk_window.h"
 #include "password/window_ids.h"
 #include "saved_files.h"
-#include "toolkit/accessibility.h"
-#include "toolkit/text.h"
+#include "toolkit/core/accessibility.h"
+#include "toolkit/core/text.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
-#include "toolkit/ids.h"
-#include "toolkit/text.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/ids.h"
+#include "toolkit/core/text.h"
 
 namespace tk::gtk {
 

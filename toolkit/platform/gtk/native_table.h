@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 #include "toolkit/platform/gtk/gtk.h"
 
 namespace tk::gtk {

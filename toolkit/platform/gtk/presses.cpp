@@ -1,7 +1,7 @@
 #include "toolkit/platform/gtk/presses.h"
 
+#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
-#include "toolkit/window.h"
 
 namespace tk::gtk {
 namespace {

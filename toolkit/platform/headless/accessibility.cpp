@@ -1,6 +1,6 @@
 // Accessibility on the headless platform: it records the roles, names and announcements it is
 // told, and the script reads them back, and presses, as a screen reader would.
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"

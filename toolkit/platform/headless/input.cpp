@@ -4,10 +4,10 @@
 // Labels and disabled controls take no pointer input: it falls through to what lies beneath, in
 // the end the parent. A press on the window or on a container goes to the window callback (message
 // 513); a press on an edit field focuses it; an image view takes its own presses and does nothing.
+#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
-#include "toolkit/window.h"
 
 namespace tk::headless {
 namespace {

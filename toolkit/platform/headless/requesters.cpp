@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
+#include "toolkit/core/text.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/world.h"
-#include "toolkit/text.h"
 
 namespace tk::platform {
 namespace {

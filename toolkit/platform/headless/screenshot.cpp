@@ -5,10 +5,10 @@
 // read-only or disabled ones), black text (grey 109 when disabled).
 #include <algorithm>
 
+#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
-#include "toolkit/window.h"
 
 namespace tk::headless {
 namespace {

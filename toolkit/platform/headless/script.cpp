@@ -1,10 +1,10 @@
 // The script's session and what it reads back of windows and controls.
 #include "toolkit/platform/headless/script.h"
 
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/toolkit.h"
+#include "toolkit/core/window.h"
 #include "toolkit/platform/headless/world.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace tk::headless {
 namespace {

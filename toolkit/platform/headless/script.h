@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
+#include "toolkit/core/accessibility.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/files.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
 #include "toolkit/raster.h"
 #include "toolkit/requesters.h"
 

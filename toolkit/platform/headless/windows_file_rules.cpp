@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "toolkit/core/text.h"
 #include "toolkit/platform/headless/world.h"
-#include "toolkit/text.h"
 
 namespace tk::headless {
 namespace {

@@ -16,13 +16,13 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/accessibility.h"
 #include "toolkit/clock.h"
-#include "toolkit/color.h"
-#include "toolkit/controls.h"
+#include "toolkit/core/accessibility.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 #include "toolkit/files.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
 #include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/raster.h"

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "toolkit/core/text.h"
 #include "toolkit/platform/posix/posix.h"
-#include "toolkit/text.h"
 
 namespace tk::posix {
 namespace {

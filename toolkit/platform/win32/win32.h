@@ -30,9 +30,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace tk::win32 {
 

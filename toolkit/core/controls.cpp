@@ -1,11 +1,11 @@
 // Creating and destroying controls, and the open-container stack.
-#include "toolkit/controls.h"
+#include "toolkit/core/controls.h"
 
 #include <algorithm>
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
+#include "toolkit/core/stock_ops.h"
 #include "toolkit/platform.h"
-#include "toolkit/stock_ops.h"
 
 namespace tk {
 namespace core {

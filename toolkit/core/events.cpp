@@ -1,9 +1,9 @@
 // Binding, the dispatch rule and the blocking wait.
-#include "toolkit/events.h"
+#include "toolkit/core/events.h"
 
 #include <algorithm>
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

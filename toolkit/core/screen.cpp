@@ -1,6 +1,6 @@
-#include "toolkit/screen.h"
+#include "toolkit/core/screen.h"
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

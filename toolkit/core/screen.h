@@ -1,7 +1,7 @@
 // The primary screen. The DPI is read once at start-up; 96 when it cannot be read.
 #pragma once
 
-#include "toolkit/geometry.h"
+#include "toolkit/core/geometry.h"
 
 namespace tk {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/color.h"
+#include "toolkit/core/color.h"
 
 namespace tk {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "toolkit/timers.h"
+#include "toolkit/core/timers.h"
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

@@ -8,8 +8,8 @@
 // the handle of the image it shows.
 #pragma once
 
-#include "toolkit/core_state.h"
-#include "toolkit/gadget_ops.h"
+#include "toolkit/core/core_state.h"
+#include "toolkit/core/gadget_ops.h"
 
 namespace tk::core {
 

@@ -1,8 +1,8 @@
-#include "toolkit/window.h"
+#include "toolkit/core/window.h"
 
 #include <algorithm>
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

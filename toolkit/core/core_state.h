@@ -14,14 +14,14 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/accessibility.h"
-#include "toolkit/controls.h"
-#include "toolkit/events.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
-#include "toolkit/pixels.h"
-#include "toolkit/window.h"
+#include "toolkit/core/accessibility.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/events.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
+#include "toolkit/core/pixels.h"
+#include "toolkit/core/window.h"
 
 namespace tk::core {
 

@@ -1,10 +1,10 @@
-#include "toolkit/toolkit.h"
+#include "toolkit/core/toolkit.h"
 
-#include "toolkit/context_slot.h"
-#include "toolkit/core_state.h"
+#include "toolkit/core/context_slot.h"
+#include "toolkit/core/core_state.h"
+#include "toolkit/core/window.h"
 #include "toolkit/file_table.h"
 #include "toolkit/platform.h"
-#include "toolkit/window.h"
 
 namespace tk {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
-#include "toolkit/control_options.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/geometry.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/control_options.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/geometry.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/color.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 // A control's flags, place and lookup, and the keyboard focus.
-#include "toolkit/controls.h"
-#include "toolkit/core_state.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

@@ -1,8 +1,8 @@
 // Accessible roles, names, states and ranges kept with the controls, the accessible press, and the
 // announcements of Status labels.
-#include "toolkit/accessibility.h"
+#include "toolkit/core/accessibility.h"
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk {

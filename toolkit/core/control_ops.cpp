@@ -1,9 +1,9 @@
 // The generic control operations: look the control up, call the entry of its current table, or
 // fall back on the native handling of a plain control when the entry is empty.
-#include "toolkit/controls.h"
-#include "toolkit/core_state.h"
+#include "toolkit/core/controls.h"
+#include "toolkit/core/core_state.h"
+#include "toolkit/core/stock_ops.h"
 #include "toolkit/platform.h"
-#include "toolkit/stock_ops.h"
 
 namespace tk {
 namespace {

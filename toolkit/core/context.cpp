@@ -1,6 +1,6 @@
 // The one toolkit context and the lookups over its tables.
-#include "toolkit/context_slot.h"
-#include "toolkit/core_state.h"
+#include "toolkit/core/context_slot.h"
+#include "toolkit/core/core_state.h"
 
 namespace tk::core {
 

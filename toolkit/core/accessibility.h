@@ -17,9 +17,9 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/accessible_types.h"
-#include "toolkit/gadget_ops.h"
-#include "toolkit/ids.h"
+#include "toolkit/core/accessible_types.h"
+#include "toolkit/core/gadget_ops.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

@@ -2,7 +2,7 @@
 // handler runs give one tick, not one each. Closing a window stops its timers.
 #pragma once
 
-#include "toolkit/ids.h"
+#include "toolkit/core/ids.h"
 
 namespace tk {
 

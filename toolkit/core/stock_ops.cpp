@@ -1,4 +1,4 @@
-#include "toolkit/stock_ops.h"
+#include "toolkit/core/stock_ops.h"
 
 #include "toolkit/platform.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 
 namespace tk::core {
 

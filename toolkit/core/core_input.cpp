@@ -1,5 +1,5 @@
 // Native input, as the platform reports it, turned into the toolkit's events.
-#include "toolkit/core_state.h"
+#include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"
 
 namespace tk::core {
