@@ -1,6 +1,6 @@
 #include "app/chrome.h"
 #include "toolkit/core/controls.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace app {
 

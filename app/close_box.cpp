@@ -4,7 +4,7 @@
 #include "password/window_ids.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace app {
 namespace {

@@ -17,8 +17,8 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/fonts.h"
+#include "toolkit/draw/images.h"
 
 namespace app {
 namespace {

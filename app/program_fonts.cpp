@@ -1,6 +1,6 @@
 #include "app/program_fonts.h"
 
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace app {
 

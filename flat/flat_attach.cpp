@@ -4,7 +4,7 @@
 #include "flat/flat_registry.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace flat {
 

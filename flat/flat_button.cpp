@@ -5,7 +5,7 @@
 #include "flat/flat_events.h"
 #include "flat/flat_look.h"
 #include "toolkit/core/controls.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 

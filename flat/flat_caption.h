@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "toolkit/core/geometry.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 

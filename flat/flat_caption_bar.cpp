@@ -3,7 +3,7 @@
 #include "flat/flat_create.h"
 #include "flat/flat_events.h"
 #include "toolkit/core/controls.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 

@@ -6,8 +6,8 @@
 #include "flat/flat_create.h"
 #include "flat/flat_events.h"
 #include "flat/flat_look.h"
-#include "toolkit/drawing.h"
-#include "toolkit/vector_drawing.h"
+#include "toolkit/draw/drawing.h"
+#include "toolkit/draw/vector_drawing.h"
 
 namespace flat {
 

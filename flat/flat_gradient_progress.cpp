@@ -1,7 +1,7 @@
 #include "flat/flat_gradient_progress.h"
 
 #include "flat/flat_progress.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 

@@ -4,8 +4,8 @@
 #include "flat/flat_create.h"
 #include "flat/flat_events.h"
 #include "flat/flat_look.h"
-#include "toolkit/drawing.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/drawing.h"
+#include "toolkit/draw/images.h"
 
 namespace flat {
 

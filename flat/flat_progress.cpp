@@ -7,7 +7,7 @@
 #include "flat/flat_attach.h"
 #include "flat/flat_create.h"
 #include "toolkit/core/accessibility.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 namespace {

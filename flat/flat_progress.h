@@ -16,7 +16,7 @@
 #include "flat/flat_gadget.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 namespace flat {
 

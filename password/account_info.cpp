@@ -7,7 +7,7 @@
 #include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 #include "toolkit/requesters.h"
 
 namespace password {

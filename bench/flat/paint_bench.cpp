@@ -8,7 +8,7 @@
 #include "flat/flat_registry.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace {

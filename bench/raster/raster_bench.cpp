@@ -2,7 +2,7 @@
 // each), the check mark stroke and an image resize.
 #include <benchmark/benchmark.h>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "tests/started_kennwerk.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "password/window_ids.h"
 #include "tests/started_kennwerk.h"
 #include "toolkit/core/controls.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 
 namespace {
 

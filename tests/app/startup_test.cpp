@@ -11,7 +11,7 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/timers.h"
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "flat/flat_button.h"
 #include "flat/flat_caption.h"
 #include "flat_fixture.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace flat::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
+#include "toolkit/draw/raster.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/raster.h"
 
 // Readable failures for the toolkit's geometry.
 namespace tk {

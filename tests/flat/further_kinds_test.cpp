@@ -9,7 +9,7 @@
 #include "flat/flat_image_button.h"
 #include "flat_fixture.h"
 #include "image_fixture.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 
 namespace flat::testing {
 namespace {

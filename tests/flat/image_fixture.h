@@ -8,9 +8,9 @@
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/geometry.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
+#include "toolkit/draw/raster.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/raster.h"
 
 namespace flat::testing {
 

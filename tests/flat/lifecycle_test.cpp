@@ -9,7 +9,7 @@
 #include "image_fixture.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/toolkit.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 
 namespace flat::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "flat/flat_button.h"
 #include "flat/flat_progress.h"
 #include "flat_fixture.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace flat::testing {
 namespace {

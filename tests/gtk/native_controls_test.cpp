@@ -8,7 +8,7 @@
 #include "tests/gtk/gtk_fixture.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/core/events.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace kennwerk_test {
 namespace {

@@ -1,6 +1,6 @@
 // PNG decoding through gdk-pixbuf: straight alpha, rows from the top; broken data is refused.
 #include "tests/gtk/gtk_fixture.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 #include "toolkit/platform.h"
 
 namespace kennwerk_test {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 namespace {

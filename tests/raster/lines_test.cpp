@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/raster/picture.h"
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk::testing {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 namespace {

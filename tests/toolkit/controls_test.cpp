@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The drawing session's own rules on top of the rasteriser: the type check, the origin, the
 // modes, text with and without its background, and presenting the picture at the end.
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
 #include <gtest/gtest.h>
 
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
+#include "toolkit/draw/vector_drawing.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/vector_drawing.h"
 
 namespace {
 

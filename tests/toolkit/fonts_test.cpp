@@ -1,5 +1,5 @@
 // Fonts: the character height rule at two resolutions, empty numbers, and the headless metrics.
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 #include <gtest/gtest.h>
 

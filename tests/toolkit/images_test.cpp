@@ -1,5 +1,5 @@
 // Images by number, PNG through the platform, and image views.
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "toolkit/core/timers.h"
 #include "toolkit/core/toolkit.h"
 #include "toolkit/core/window.h"
+#include "toolkit/draw/fonts.h"
+#include "toolkit/draw/images.h"
 #include "toolkit/files.h"
-#include "toolkit/fonts.h"
-#include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "resources/logo_picture.h"
 #include "toolkit/core/toolkit.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 #include "toolkit/platform.h"
 
 namespace kennwerk_test {

@@ -11,7 +11,7 @@
 
 #include "app/program_fonts.h"
 #include "toolkit/core/toolkit.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 #include "toolkit/platform/win32/win32.h"
 
 namespace kennwerk_test {

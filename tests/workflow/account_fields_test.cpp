@@ -7,7 +7,7 @@
 
 #include "kennwerk_window.h"
 #include "password/account_info.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace {
 

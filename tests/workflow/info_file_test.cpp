@@ -11,7 +11,7 @@
 #include "saved_files.h"
 #include "toolkit/clock.h"
 #include "toolkit/core/text.h"
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 namespace {
 

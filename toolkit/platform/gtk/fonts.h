@@ -11,7 +11,7 @@ namespace tk::gtk {
 struct NativeFont {
   std::string family;
   int pixels = 11;  // the character (em) height
-  int flags = 0;    // kFont* of toolkit/fonts.h
+  int flags = 0;    // kFont* of toolkit/draw/fonts.h
   PangoFontDescription* description = nullptr;
 };
 

@@ -23,8 +23,8 @@
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/draw/raster.h"
 #include "toolkit/files.h"
-#include "toolkit/raster.h"
 #include "toolkit/requesters.h"
 
 namespace tk::headless {

@@ -22,10 +22,10 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/draw/images.h"
+#include "toolkit/draw/raster.h"
 #include "toolkit/files.h"
-#include "toolkit/images.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/raster.h"
 #include "toolkit/requesters.h"
 
 namespace tk::headless {

@@ -1,8 +1,8 @@
-#include "toolkit/drawing.h"
+#include "toolkit/draw/drawing.h"
 
-#include "toolkit/canvas_picture.h"
-#include "toolkit/fonts.h"
-#include "toolkit/images.h"
+#include "toolkit/draw/canvas_picture.h"
+#include "toolkit/draw/fonts.h"
+#include "toolkit/draw/images.h"
 #include "toolkit/platform.h"
 
 namespace tk {

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk::raster {
 

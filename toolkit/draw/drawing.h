@@ -12,7 +12,7 @@
 #include "toolkit/core/color.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 

@@ -2,14 +2,14 @@
 //
 // Every extent is worked out in 64-bit arithmetic and clipped before a pixel is touched, so that
 // any int argument, however large, draws only what lies inside the buffer.
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-#include "toolkit/raster_pixels.h"
+#include "toolkit/draw/raster_pixels.h"
 
 namespace tk {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/core/ids.h"
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk::core {
 

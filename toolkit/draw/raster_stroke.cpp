@@ -12,8 +12,8 @@
 #include <span>
 #include <vector>
 
-#include "toolkit/raster.h"
-#include "toolkit/raster_pixels.h"
+#include "toolkit/draw/raster.h"
+#include "toolkit/draw/raster_pixels.h"
 
 namespace tk {
 

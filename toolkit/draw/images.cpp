@@ -1,8 +1,8 @@
-#include "toolkit/images.h"
+#include "toolkit/draw/images.h"
 
 #include "toolkit/core/core_state.h"
+#include "toolkit/draw/raster.h"
 #include "toolkit/platform.h"
-#include "toolkit/raster.h"
 
 namespace tk {
 namespace {

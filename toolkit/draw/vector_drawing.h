@@ -7,7 +7,7 @@
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/ids.h"
-#include "toolkit/raster.h"
+#include "toolkit/draw/raster.h"
 
 namespace tk {
 

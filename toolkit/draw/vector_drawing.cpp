@@ -1,6 +1,6 @@
-#include "toolkit/vector_drawing.h"
+#include "toolkit/draw/vector_drawing.h"
 
-#include "toolkit/canvas_picture.h"
+#include "toolkit/draw/canvas_picture.h"
 
 namespace tk {
 

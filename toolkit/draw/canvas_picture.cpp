@@ -1,4 +1,4 @@
-#include "toolkit/canvas_picture.h"
+#include "toolkit/draw/canvas_picture.h"
 
 #include "toolkit/core/core_state.h"
 #include "toolkit/platform.h"

@@ -1,4 +1,4 @@
-#include "toolkit/fonts.h"
+#include "toolkit/draw/fonts.h"
 
 #include <cstdlib>
 
