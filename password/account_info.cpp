@@ -8,7 +8,7 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/draw/fonts.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 namespace password {
 namespace {

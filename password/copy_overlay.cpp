@@ -6,11 +6,11 @@
 
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
-#include "toolkit/clipboard.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/clipboard.h"
+#include "toolkit/services/requesters.h"
 
 namespace password {
 namespace {

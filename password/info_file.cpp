@@ -1,8 +1,8 @@
 #include "password/info_file.h"
 
 #include "password/window_ids.h"
-#include "toolkit/clock.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/services/clock.h"
 
 namespace password {
 namespace {

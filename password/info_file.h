@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/files.h"
+#include "toolkit/services/files.h"
 
 namespace password {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/random.h"
+#include "toolkit/services/random.h"
 
 namespace password {
 namespace {

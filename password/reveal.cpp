@@ -13,7 +13,7 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 namespace password {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/random.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/random.h"
+#include "toolkit/services/requesters.h"
 
 namespace password {
 namespace {

@@ -19,7 +19,7 @@
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/pixels.h"
-#include "toolkit/service_types.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::platform {
 

@@ -1,6 +1,6 @@
 // The clipboard as another program sees it (xclip): the text in UTF-8, and the password
 // manager hint among the targets only when the copy is sensitive.
-#include "toolkit/clipboard.h"
+#include "toolkit/services/clipboard.h"
 
 #include "tests/gtk/gtk_fixture.h"
 

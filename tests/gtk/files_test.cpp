@@ -1,6 +1,6 @@
 // Files on the GTK platform are plain POSIX files: what the program writes arrives byte for byte,
 // readable by its owner only, also where it replaced a file that others could read.
-#include "toolkit/files.h"
+#include "toolkit/services/files.h"
 
 #include <sys/stat.h>
 

@@ -6,9 +6,9 @@
 
 #include "app/chrome.h"
 #include "tests/gtk/gtk_fixture.h"
-#include "toolkit/clipboard.h"
 #include "toolkit/core/events.h"
 #include "toolkit/draw/fonts.h"
+#include "toolkit/services/clipboard.h"
 
 namespace kennwerk_test {
 namespace {

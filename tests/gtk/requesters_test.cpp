@@ -1,7 +1,7 @@
 // The save dialog and message boxes: the dialog is answered by xdotool typing a path and
 // pressing Return, as a user would; while it is open, a timer (which keeps ticking in the
 // dialog's loop) looks at how it was set up. Message boxes are answered from such a timer.
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 #include <unistd.h>
 

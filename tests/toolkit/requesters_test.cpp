@@ -1,5 +1,5 @@
 // Requesters: how the default path and the filter reach the dialog, and scripted answers.
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "toolkit/clock.h"
 #include "toolkit/core/text.h"
-#include "toolkit/files.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/random.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/files.h"
+#include "toolkit/services/random.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "toolkit/core/window.h"
 #include "toolkit/draw/fonts.h"
 #include "toolkit/draw/images.h"
-#include "toolkit/files.h"
 #include "toolkit/platform/headless/script.h"
+#include "toolkit/services/files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/toolkit/event_log.h"
 #include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The clipboard as another program sees it: the text in CF_UNICODETEXT, and for a sensitive
 // text the three formats that keep it out of history, cloud clipboard and monitors.
-#include "toolkit/clipboard.h"
+#include "toolkit/services/clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Files through the Win32 file API: opened without sharing, sizes and folders told apart, and a
 // whole-file write that replaces an existing file only with the complete new one.
-#include "toolkit/files.h"
+#include "toolkit/services/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The system's save dialog and message boxes, answered from a helper thread as a user would.
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 #include "kennwerk_window.h"
 #include "password/account_info.h"
 #include "saved_files.h"
-#include "toolkit/clock.h"
 #include "toolkit/core/text.h"
 #include "toolkit/draw/fonts.h"
+#include "toolkit/services/clock.h"
 
 namespace {
 

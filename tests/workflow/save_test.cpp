@@ -12,8 +12,8 @@
 #include "kennwerk_window.h"
 #include "password/account_info.h"
 #include "saved_files.h"
-#include "toolkit/files.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/files.h"
+#include "toolkit/services/requesters.h"
 
 namespace {
 

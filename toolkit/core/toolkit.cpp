@@ -3,8 +3,8 @@
 #include "toolkit/core/context_slot.h"
 #include "toolkit/core/core_state.h"
 #include "toolkit/core/window.h"
-#include "toolkit/file_table.h"
 #include "toolkit/platform.h"
+#include "toolkit/services/file_table.h"
 
 namespace tk {
 

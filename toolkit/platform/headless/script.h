@@ -19,13 +19,13 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/clock.h"
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/draw/raster.h"
-#include "toolkit/files.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/files.h"
+#include "toolkit/services/requesters.h"
 
 namespace tk::headless {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "toolkit/service_types.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::headless {
 

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/clock.h"
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
@@ -24,9 +23,10 @@
 #include "toolkit/core/ids.h"
 #include "toolkit/draw/images.h"
 #include "toolkit/draw/raster.h"
-#include "toolkit/files.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/requesters.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/files.h"
+#include "toolkit/services/requesters.h"
 
 namespace tk::headless {
 

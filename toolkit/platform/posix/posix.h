@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/service_types.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::posix {
 

@@ -2,7 +2,7 @@
 // or writes one while it is open; a replacement takes the target's place in one move.
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
-#include "toolkit/service_types.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/requesters.h"
+#include "toolkit/services/requesters.h"
 
 #include "toolkit/core/window.h"
 #include "toolkit/platform.h"

@@ -1,4 +1,4 @@
-#include "toolkit/clock.h"
+#include "toolkit/services/clock.h"
 
 #include "toolkit/platform.h"
 

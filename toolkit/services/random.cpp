@@ -1,4 +1,4 @@
-#include "toolkit/random.h"
+#include "toolkit/services/random.h"
 
 #include "toolkit/platform.h"
 

@@ -1,10 +1,10 @@
-#include "toolkit/files.h"
+#include "toolkit/services/files.h"
 
 #include <map>
 
 #include "toolkit/core/text.h"
-#include "toolkit/file_table.h"
 #include "toolkit/platform.h"
+#include "toolkit/services/file_table.h"
 
 namespace tk {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/clipboard.h"
+#include "toolkit/services/clipboard.h"
 
 #include "toolkit/platform.h"
 
