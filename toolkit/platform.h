@@ -19,6 +19,8 @@
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/pixels.h"
+#include "toolkit/core/window_messages.h"
+#include "toolkit/draw/font_flags.h"
 #include "toolkit/services/service_types.h"
 
 namespace tk::platform {

@@ -11,6 +11,7 @@
 #include "toolkit/core/color.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/core/window_messages.h"
 
 namespace tk {
 
@@ -41,12 +42,6 @@ Point WindowPointer(WindowId id);
 // when the move ends. Timers and events keep being handled meanwhile.
 void DragWindow(WindowId id);
 
-// A window callback sees every message of its window and of the containers in it before the
-// toolkit handles it; it returns ContinueDefault to let the toolkit go on.
-using WindowCallback = std::intptr_t (*)(Handle window, unsigned message, std::uintptr_t wParam,
-                                         std::intptr_t lParam);
-inline constexpr std::intptr_t ContinueDefault = static_cast<std::intptr_t>(0xE0E0E0E1u);
-inline constexpr unsigned kMessageLeftButtonDown = 513;
 // Does nothing for a number that names no window.
 void SetWindowCallback(WindowCallback callback, WindowId id);
 

@@ -6,14 +6,9 @@
 
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/draw/font_flags.h"
 
 namespace tk {
-
-inline constexpr int kFontBold = 0x100;
-inline constexpr int kFontItalic = 0x200;
-inline constexpr int kFontUnderline = 4;
-inline constexpr int kFontStrikeOut = 8;
-inline constexpr int kFontProofQuality = 16;
 
 // points * dpi / 72, rounded to the nearest with halves away from zero.
 int FontPixelHeight(int points, int dpi);

@@ -3,7 +3,6 @@
 // Dlg, 11 pixels).
 #include "toolkit/platform/gtk/fonts.h"
 
-#include "toolkit/draw/fonts.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/native_table.h"
 

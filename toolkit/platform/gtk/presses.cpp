@@ -1,6 +1,5 @@
 #include "toolkit/platform/gtk/presses.h"
 
-#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 
 namespace tk::gtk {

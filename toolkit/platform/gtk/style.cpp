@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "toolkit/draw/fonts.h"
+#include "toolkit/draw/font_flags.h"
 #include "toolkit/platform/gtk/fonts.h"
 #include "toolkit/platform/gtk/native_table.h"
 

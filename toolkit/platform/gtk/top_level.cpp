@@ -3,7 +3,6 @@
 // Presses on the window reach the program's window callback as the left-button-down message of
 // Windows, a close request from the window manager becomes the toolkit's, and the drag is the
 // window manager's move (GDK's own where no window manager runs).
-#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"

@@ -19,13 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/core/accessibility.h"
+#include "toolkit/core/accessible_types.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
-#include "toolkit/draw/raster.h"
-#include "toolkit/services/clock.h"
-#include "toolkit/services/files.h"
-#include "toolkit/services/requesters.h"
+#include "toolkit/core/pixels.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::headless {
 

@@ -16,17 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/core/accessibility.h"
+#include "toolkit/core/accessible_types.h"
 #include "toolkit/core/color.h"
-#include "toolkit/core/controls.h"
+#include "toolkit/core/control_options.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
-#include "toolkit/draw/images.h"
-#include "toolkit/draw/raster.h"
+#include "toolkit/core/pixels.h"
 #include "toolkit/platform/headless/script.h"
-#include "toolkit/services/clock.h"
-#include "toolkit/services/files.h"
-#include "toolkit/services/requesters.h"
+#include "toolkit/services/service_types.h"
 
 namespace tk::headless {
 

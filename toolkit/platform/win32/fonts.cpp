@@ -1,5 +1,4 @@
 // Fonts are GDI fonts made by CreateFontW; text is measured by GDI in a memory DC.
-#include "toolkit/draw/fonts.h"
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/gdi_objects.h"

@@ -2,7 +2,6 @@
 // container: it hands each message to the program's window callback first, paints its background
 // colour, colours its labels and edit fields through WM_CTLCOLOR*, and turns the edit fields'
 // notifications into toolkit input.
-#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/native_table.h"
 

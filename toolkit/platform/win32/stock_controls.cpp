@@ -1,6 +1,5 @@
 // The stock controls: labels and edit fields are the system's STATIC and EDIT controls, the image
 // view a STATIC showing a bitmap; containers are child windows of the platform's own class.
-#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/child_windows.h"
 #include "toolkit/platform/win32/native_table.h"

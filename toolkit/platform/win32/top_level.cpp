@@ -2,7 +2,6 @@
 // so that replacing one class's style for the drop shadow touches no other window.
 #include <string>
 
-#include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/native_table.h"
 
