@@ -18,6 +18,7 @@
 #include "toolkit/core/control_options.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/core/keys.h"
 #include "toolkit/core/pixels.h"
 #include "toolkit/core/window_messages.h"
 #include "toolkit/draw/font_flags.h"
@@ -78,8 +79,9 @@ void CapturePointer(Handle canvas, bool capture);
 // Timers and the message wait.
 void StartTimer(Handle window, int timer, int periodMs);
 void StopTimer(Handle window, int timer);
-// Blocks for the next system message, dispatches it and returns its number. Applies the keyboard
-// table (Tab / Shift+Tab through core::NextTabStop).
+// Blocks for the next system message, dispatches it and returns its number. A key pressed in one
+// of the toolkit's windows goes to core::OnKeyDown first, the window's keyboard table, and reaches
+// the focused control only when the table does not take it.
 int WaitAndDispatch();
 
 // Fonts and glyphs. height is negative for a character height, as CreateFontW takes it.
@@ -147,9 +149,10 @@ void OnCloseRequest(Handle window);
 // returns ContinueDefault when there is none.
 std::intptr_t OnWindowMessage(Handle target, unsigned message, std::uintptr_t wParam,
                               std::intptr_t lParam);
-// The next (or, backwards, previous) enabled, visible tab stop after `from` in creation order,
-// wrapping; 0 when the window has none.
-Handle NextTabStop(Handle window, Handle from, bool backwards);
+// A key pressed while `focused` (0: nothing) has the focus in `window`, before the control sees
+// it: the window's keyboard table (Tab and Shift+Tab, the program's shortcuts). True when the table
+// took the key, which must then not reach the control. Alt+F4 and other system keys are not in it.
+bool OnKeyDown(Handle window, Handle focused, KeyChord key);
 // True while the program itself sets a control's text or state (events are then dropped).
 bool IsMuted();
 
@@ -160,6 +163,7 @@ struct AccessibleDescription {
   bool enabled = false;
   bool shown = false;
   std::optional<AccessibleRange> range;
+  std::optional<KeyChord> shortcut;  // a push button's keyboard shortcut
 };
 AccessibleDescription DescribeAccessible(Handle control);
 // The default action of an assistive technology: on a push button that is enabled and shown, the

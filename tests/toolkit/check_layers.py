@@ -13,6 +13,7 @@ PLAIN = {
     "toolkit/core/pixels.h",
     "toolkit/core/control_options.h",
     "toolkit/core/accessible_types.h",
+    "toolkit/core/keys.h",
     "toolkit/core/window_messages.h",
     "toolkit/draw/font_flags.h",
     "toolkit/services/service_types.h",

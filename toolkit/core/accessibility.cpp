@@ -35,24 +35,29 @@ AccessibleDescription DescribeAccessible(Handle control) {
                                     .name = record->accessible.name,
                                     .enabled = EnabledChain(*record),
                                     .shown = ShownChain(*record),
-                                    .range = std::nullopt};
+                                    .range = std::nullopt,
+                                    .shortcut = ShortcutOf(*record)};
   if (record->accessible.range)
     description.range = record->accessible.range(record->object);
   return description;
 }
 
-bool OnAccessiblePress(Handle control) {
-  ControlRecord* record = RecordByHandle(control);
-  if (!record || record->kind != GadgetType::Canvas ||
-      record->accessible.role != AccessibleRole::PushButton || !EnabledChain(*record) ||
-      !ShownChain(*record)) {
+bool PressButton(ControlRecord& record) {
+  if (record.kind != GadgetType::Canvas || record.accessible.role != AccessibleRole::PushButton ||
+      !EnabledChain(record) || !ShownChain(record)) {
     return false;
   }
-  const Point middle{record->rect.width / 2, record->rect.height / 2};
-  OnCanvasPointer(control, PointerInput::LeftDown, middle);
+  const Handle canvas = record.object.handle;
+  const Point middle{record.rect.width / 2, record.rect.height / 2};
+  OnCanvasPointer(canvas, PointerInput::LeftDown, middle);
   // The press may have closed the window; the release then finds no canvas and raises nothing.
-  OnCanvasPointer(control, PointerInput::LeftUp, middle);
+  OnCanvasPointer(canvas, PointerInput::LeftUp, middle);
   return true;
+}
+
+bool OnAccessiblePress(Handle control) {
+  ControlRecord* record = RecordByHandle(control);
+  return record && PressButton(*record);
 }
 
 void AnnounceStatusText(const ControlRecord& record, std::u16string_view text) {

@@ -20,6 +20,7 @@
 #include "toolkit/core/gadget_ops.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/core/keyboard.h"
 #include "toolkit/core/pixels.h"
 #include "toolkit/core/window.h"
 
@@ -63,6 +64,8 @@ struct WindowRecord {
   WindowCallback callback = nullptr;
   std::map<int, int> timers;  // running timers: number -> period in ms
   bool closing = false;       // its events are dropped from the start of the close
+  // The program's part of its keyboard table, in the order added.
+  std::vector<KeyboardShortcut> shortcuts;
 };
 
 struct Binding {
@@ -145,8 +148,19 @@ void ForgetWindowEvents(WindowId window);
 // Frees every control of a window (current free entry first) and forgets it.
 void DestroyWindowControls(WindowId window);
 
+// The next (or, backwards, previous) enabled, visible tab stop after `from` in creation order,
+// wrapping; 0 when the window has none.
+Handle NextTabStop(Handle window, Handle from, bool backwards);
+
 // Announces a text the program has just set on a Status label, if the label is shown.
 void AnnounceStatusText(const ControlRecord& record, std::u16string_view text);
+
+// A left press and release over the middle of a push button, as a screen reader or a keyboard
+// shortcut presses it. False, with nothing raised, where a mouse press would do nothing.
+bool PressButton(ControlRecord& record);
+
+// The chord of the first shortcut of its window that presses the control.
+std::optional<KeyChord> ShortcutOf(const ControlRecord& control);
 
 // While alive, the program is setting a control's text or state: raised events are dropped.
 class MuteEvents {

@@ -3,7 +3,10 @@
 // have reached the toolkit before Focus returns, also while the window is not active (as on an
 // X display without a window manager). When the window stops being the active one, its focused
 // field loses the focus as on Windows, and gains it back when the window is activated again.
-// Tab and Shift+Tab move through the toolkit's tab stops and never reach a field as keys.
+// The window's keyboard table (Tab and Shift+Tab through the toolkit's tab stops, the program's
+// shortcuts) takes its keys before the focused field sees them.
+#include <optional>
+
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/native_table.h"
 
@@ -37,17 +40,50 @@ void ActivityChanged(GObject* window, GParamSpec*, gpointer) {
   Report(*look, active && focused && FindLook(focused) ? focused : nullptr);
 }
 
+// A letter as the key's first keyboard layout has it, so that Ctrl+S is the same key under a
+// layout that types another script; 0 for a key that is no letter there either.
+char LetterOf(const GdkEventKey* key) {
+  guint keyval = gdk_keyval_to_upper(key->keyval);
+  if (keyval < GDK_KEY_A || keyval > GDK_KEY_Z) {
+    GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(key->window));
+    guint first = 0;
+    gdk_keymap_translate_keyboard_state(keymap, key->hardware_keycode, GdkModifierType(0), 0,
+                                        &first, nullptr, nullptr, nullptr);
+    keyval = gdk_keyval_to_upper(first);
+  }
+  return keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z ? char('A' + (keyval - GDK_KEY_A)) : 0;
+}
+
+// The keys a keyboard table can hold, with the modifiers held.
+std::optional<KeyChord> ChordOf(const GdkEventKey* key) {
+  KeyChord chord{.control = (key->state & GDK_CONTROL_MASK) != 0,
+                 .shift = (key->state & GDK_SHIFT_MASK) != 0,
+                 .alt = (key->state & GDK_MOD1_MASK) != 0};
+  switch (key->keyval) {
+    case GDK_KEY_ISO_Left_Tab:
+      chord.shift = true;
+      [[fallthrough]];
+    case GDK_KEY_Tab:
+    case GDK_KEY_KP_Tab:
+      chord.key = Key::Tab;
+      return chord;
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+      chord.key = Key::Enter;
+      return chord;
+    default:
+      chord.key = Key::Letter;
+      chord.letter = LetterOf(key);
+      return chord.letter != 0 ? std::optional(chord) : std::nullopt;
+  }
+}
+
+// Taken before GTK's own handling, which would give the key to the focused widget.
 gboolean KeyPressed(GtkWidget* window, GdkEventKey* key, gpointer) {
-  bool tab = key->keyval == GDK_KEY_Tab || key->keyval == GDK_KEY_ISO_Left_Tab ||
-             key->keyval == GDK_KEY_KP_Tab;
-  if (!tab)
-    return FALSE;
-  bool backwards = (key->state & GDK_SHIFT_MASK) != 0 || key->keyval == GDK_KEY_ISO_Left_Tab;
+  const std::optional<KeyChord> chord = ChordOf(key);
   GtkWidget* focused = gtk_window_get_focus(GTK_WINDOW(window));
-  Handle next = core::NextTabStop(FromWidget(window), FromWidget(focused), backwards);
-  if (next != 0)
-    platform::Focus(next);
-  return TRUE;
+  return chord && core::OnKeyDown(FromWidget(window), FromWidget(focused), *chord);
 }
 
 }  // namespace

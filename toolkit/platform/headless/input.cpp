@@ -69,12 +69,11 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
-void TabFrom(bool backwards) {
+// The keyboard table of the window with the focus, or of the active one when nothing has it.
+bool TakenByTable(KeyChord key) {
   World& world = TheWorld();
   Handle window = world.focused ? TopLevelOf(world.focused) : world.activeWindow;
-  Handle next = core::NextTabStop(window, world.focused, backwards);
-  if (next != 0)
-    platform::Focus(next);
+  return core::OnKeyDown(window, world.focused, key);
 }
 
 }  // namespace
@@ -131,10 +130,13 @@ void Click(WindowId window, Point client) {
   ReleaseLeft();
 }
 
-// A digits-only field refuses typed non-digits; a read-only one refuses everything; Enter adds a
-// line break in a multi-line field and nothing in a single-line one.
+// A digits-only field refuses typed non-digits; a read-only one refuses everything; Enter, unless
+// the keyboard table takes it, adds a line break in a multi-line field and nothing in a
+// single-line one.
 void Type(std::u16string_view text) {
   for (char16_t c : text) {
+    if (c == u'\n' && TakenByTable({.key = Key::Enter}))
+      continue;
     NativeObject* edit = FocusedEdit();
     if (!edit || edit->edit.readOnly)
       return;
@@ -162,12 +164,16 @@ void Paste(std::u16string_view text) {
   core::OnEditChange(TheWorld().focused);
 }
 
+void PressKey(KeyChord key) {
+  TakenByTable(key);
+}
+
 void PressTab() {
-  TabFrom(false);
+  PressKey({.key = Key::Tab});
 }
 
 void PressShiftTab() {
-  TabFrom(true);
+  PressKey({.key = Key::Tab, .shift = true});
 }
 
 void RequestClose(WindowId window) {

@@ -1,6 +1,6 @@
 // The program's own event loop over scripted steps: each wait runs one step as one system
-// message. The keyboard table needs no step of its own, since PressTab goes through the core's
-// Tab order directly.
+// message. The keyboard table needs no step of its own, since the script's keys go to the
+// core's keyboard table directly.
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"

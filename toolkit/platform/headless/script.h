@@ -22,6 +22,7 @@
 #include "toolkit/core/accessible_types.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/core/keys.h"
 #include "toolkit/core/pixels.h"
 #include "toolkit/services/service_types.h"
 
@@ -60,9 +61,12 @@ void ReleaseLeft();
 void Click(WindowId window, Point client);  // move, press, release
 
 // Keyboard, into the focused control. Typing goes in character by character at the end of the
-// text, each character one change; '\n' is the Enter key. A paste goes in as one change.
+// text, each character one change; '\n' is the Enter key. A paste goes in as one change. Every
+// key goes to the window's keyboard table first (Tab, Shift+Tab, the program's shortcuts), and
+// what the table takes is not typed. PressKey is a key with its modifiers that types nothing.
 void Type(std::u16string_view text);
 void Paste(std::u16string_view text);
+void PressKey(KeyChord key);
 void PressTab();
 void PressShiftTab();
 void RequestClose(WindowId window);  // the system asks the window to close (WM_CLOSE)

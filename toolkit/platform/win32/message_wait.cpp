@@ -1,6 +1,10 @@
 // Window timers and the message wait. Timers are the system's (SetTimer, WM_TIMER), so periods
-// that pass while a handler runs give one tick. The wait applies the keyboard table: Tab and
-// Shift+Tab move the focus through the toolkit's tab stops and never reach a field as a key.
+// that pass while a handler runs give one tick. The wait applies the keyboard table: a key that
+// the core's table takes (Tab, Shift+Tab, the program's shortcuts) never reaches a field. Keys
+// with Alt come as WM_SYSKEYDOWN and go their own way, so Alt+F4 still closes the window through
+// the system (WM_SYSCOMMAND, then WM_CLOSE).
+#include <optional>
+
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
 
@@ -9,17 +13,32 @@ namespace {
 
 using namespace tk::win32;
 
-bool MovedFocusByTab(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
-    return false;
-  HWND root = ::GetAncestor(message.hwnd, GA_ROOT);
-  if (!root)
-    return false;
-  bool backwards = ::GetKeyState(VK_SHIFT) < 0;
-  Handle next = core::NextTabStop(FromHwnd(root), FromHwnd(::GetFocus()), backwards);
-  if (next != 0)
-    Focus(next);
-  return true;
+bool Held(int key) {
+  return ::GetKeyState(key) < 0;
+}
+
+// The keys a keyboard table can hold, with the modifiers held as the key went down.
+std::optional<KeyChord> ChordOf(const MSG& message) {
+  if (message.message != WM_KEYDOWN)
+    return std::nullopt;
+  KeyChord chord{.control = Held(VK_CONTROL), .shift = Held(VK_SHIFT), .alt = Held(VK_MENU)};
+  if (message.wParam == VK_TAB) {
+    chord.key = Key::Tab;
+  } else if (message.wParam == VK_RETURN) {
+    chord.key = Key::Enter;
+  } else if (message.wParam >= 'A' && message.wParam <= 'Z') {
+    chord.key = Key::Letter;
+    chord.letter = char(message.wParam);
+  } else {
+    return std::nullopt;
+  }
+  return chord;
+}
+
+bool TakenByKeyboardTable(const MSG& message) {
+  const std::optional<KeyChord> chord = ChordOf(message);
+  HWND root = chord ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  return root && core::OnKeyDown(FromHwnd(root), FromHwnd(::GetFocus()), *chord);
 }
 
 }  // namespace
@@ -37,7 +56,7 @@ int WaitAndDispatch() {
   MSG message{};
   if (::GetMessageW(&message, nullptr, 0, 0) == -1)
     return 0;
-  if (!MovedFocusByTab(message)) {
+  if (!TakenByKeyboardTable(message)) {
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }
