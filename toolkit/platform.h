@@ -129,6 +129,9 @@ bool RandomBytes(std::span<std::uint8_t> bytes);
 void AccessibleChanged(Handle control);
 // Speaks a text that has just appeared in `source`, where the platform has a way.
 void Announce(Handle source, std::u16string_view text);
+// Told when a control with a role reads as enabled or not anew without a change of its own: a
+// requester opened over its window, or the last one closed.
+void AccessibleStatesChanged(Handle control);
 
 }  // namespace tk::platform
 
@@ -156,7 +159,8 @@ bool OnKeyDown(Handle window, Handle focused, KeyChord key);
 // True while the program itself sets a control's text or state (events are then dropped).
 bool IsMuted();
 
-// A control as a screen reader reads it. Enabled and shown count every container around it.
+// A control as a screen reader reads it. Enabled and shown count every container around it, and
+// nothing in a window behind an open requester is enabled.
 struct AccessibleDescription {
   AccessibleRole role = AccessibleRole::None;  // None also for a handle that names no control
   std::u16string name;                         // empty: the platform's own reading
@@ -166,9 +170,9 @@ struct AccessibleDescription {
   std::optional<KeyChord> shortcut;  // a push button's keyboard shortcut
 };
 AccessibleDescription DescribeAccessible(Handle control);
-// The default action of an assistive technology: on a push button that is enabled and shown, the
-// events of a left press and release over its middle, through OnCanvasPointer. False otherwise,
-// with nothing raised.
+// The default action of an assistive technology: on a push button that is enabled and shown, and
+// not behind a requester, the events of a left press and release over its middle, through
+// OnCanvasPointer. False otherwise, with nothing raised.
 bool OnAccessiblePress(Handle control);
 
 }  // namespace tk::core

@@ -1,5 +1,6 @@
 // What a screen reader gets from the core: the accessible press as a mouse press and release,
-// the states it reads, and the announcements of Status labels.
+// the states it reads, nothing pressable behind a requester, and the announcements of Status
+// labels.
 #include "toolkit/core/accessibility.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
 #include "toolkit/platform/headless/script.h"
+#include "toolkit/services/requesters.h"
 
 namespace {
 
@@ -186,6 +188,49 @@ TEST_F(AccessibilityTest, StatusLabelsAnnounceEachNewTextWhileShown) {
   EXPECT_EQ(headless::Announcements(),
             (std::vector<headless::Announcement>{
                 {kStatus, u"zu lang"}, {kStatus, u"zu lang"}, {kInnerStatus, u"sichtbar"}}));
+}
+
+// The controls with a role, in creation order: what readers are told of when a requester opens.
+const std::vector<ControlId> kWithRoles = {kButton, kStatus, kInnerButton, kInnerStatus};
+
+std::vector<bool> EnabledAsRead() {
+  std::vector<bool> enabled;
+  for (ControlId control : kWithRoles)
+    enabled.push_back(headless::AccessibleOf(control).enabled);
+  return enabled;
+}
+
+TEST_F(AccessibilityTest, BehindARequesterNothingIsPressedAndNothingReadsEnabled) {
+  {
+    RequesterOver dialog(kWindow);
+    {
+      RequesterOver question(kWindow);  // a message box over the dialog
+      Calls().clear();
+      EXPECT_FALSE(headless::PressAccessible(kButton));
+      EXPECT_TRUE(Calls().empty());
+      EXPECT_EQ(EnabledAsRead(), std::vector<bool>(4, false));
+      EXPECT_TRUE(headless::AccessibleOf(kButton).shown) << "still on the screen";
+    }
+    EXPECT_FALSE(headless::PressAccessible(kButton)) << "the dialog is still open";
+    EXPECT_EQ(headless::AccessibleStateChanges(), kWithRoles) << "told once, as the first opened";
+  }
+  EXPECT_EQ(EnabledAsRead(), std::vector<bool>(4, true));
+  std::vector<ControlId> told = kWithRoles;
+  told.insert(told.end(), kWithRoles.begin(), kWithRoles.end());
+  EXPECT_EQ(headless::AccessibleStateChanges(), told) << "and again as the last closed";
+  EXPECT_TRUE(headless::PressAccessible(kButton));
+}
+
+TEST_F(AccessibilityTest, TheSystemsRequestersAreOpenOverTheirOwner) {
+  const auto tryToPress = [] {
+    EXPECT_FALSE(headless::PressAccessible(kButton));
+    EXPECT_FALSE(headless::AccessibleOf(kStatus).enabled);
+  };
+  headless::AnswerMessageBox(MessageAnswer::Ok, tryToPress);
+  MessageRequester(kWindow, u"Info", u"Text", MessageButtons::Ok);
+  headless::CancelSaveDialog(tryToPress);
+  SaveFileRequester(kWindow, u"Speichern", u"/tmp/a.txt", u"TXT|*.txt");
+  EXPECT_TRUE(headless::PressAccessible(kButton));
 }
 
 }  // namespace

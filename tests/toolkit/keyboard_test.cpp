@@ -188,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(KeyboardTest, BehindARequesterNoShortcutPressesAndItsKeysAreStillTaken) {
+  RequesterOver dialog(kWindow);
+  SetActiveControl(kNotes);
+  Calls().clear();
+  for (KeyChord key : {kCtrlS, kCtrlShiftC})
+    headless::PressKey(key);
+  headless::Type(u"\n");
+  EXPECT_TRUE(Calls().empty());
+  EXPECT_EQ(GetControlText(kNotes), u"") << "a refused Enter is no line break either";
+}
+
 TEST_F(KeyboardTest, ReadersFindEachButtonsShortcut) {
   const auto shortcut = [](ControlId control) {
     return core::DescribeAccessible(ControlHandle(control)).shortcut;

@@ -25,6 +25,16 @@ bool ShownChain(const ControlRecord& record) {
   return true;
 }
 
+bool BehindRequester(const ControlRecord& record) {
+  const WindowRecord* window = FindWindowRecord(record.object.window);
+  return window && window->requesters > 0;
+}
+
+// Enabled as a reader sees it: nothing behind a requester is.
+bool ReadsEnabled(const ControlRecord& record) {
+  return EnabledChain(record) && !BehindRequester(record);
+}
+
 }  // namespace
 
 AccessibleDescription DescribeAccessible(Handle control) {
@@ -33,7 +43,7 @@ AccessibleDescription DescribeAccessible(Handle control) {
     return {};
   AccessibleDescription description{.role = record->accessible.role,
                                     .name = record->accessible.name,
-                                    .enabled = EnabledChain(*record),
+                                    .enabled = ReadsEnabled(*record),
                                     .shown = ShownChain(*record),
                                     .range = std::nullopt,
                                     .shortcut = ShortcutOf(*record)};
@@ -44,7 +54,7 @@ AccessibleDescription DescribeAccessible(Handle control) {
 
 bool PressButton(ControlRecord& record) {
   if (record.kind != GadgetType::Canvas || record.accessible.role != AccessibleRole::PushButton ||
-      !EnabledChain(record) || !ShownChain(record)) {
+      !ReadsEnabled(record) || !ShownChain(record)) {
     return false;
   }
   const Handle canvas = record.object.handle;
@@ -63,6 +73,13 @@ bool OnAccessiblePress(Handle control) {
 void AnnounceStatusText(const ControlRecord& record, std::u16string_view text) {
   if (record.accessible.role == AccessibleRole::Status && !text.empty() && ShownChain(record))
     platform::Announce(record.object.handle, text);
+}
+
+void AccessibleStatesChanged(const WindowRecord& window) {
+  for (const auto& record : Current()->controls) {
+    if (record->object.window == window.id && record->accessible.role != AccessibleRole::None)
+      platform::AccessibleStatesChanged(record->object.handle);
+  }
 }
 
 }  // namespace core

@@ -9,8 +9,9 @@
 // Pressing a push button through the accessibility interface (core::OnAccessiblePress) does
 // exactly what a left press and release over its middle do: the same events in the same order,
 // through the same core path, so every handler behaves as for the mouse. A keyboard shortcut
-// (keyboard.h) presses through that path too, and neither reaches a button that a mouse could not
-// press (disabled or hidden).
+// (keyboard.h) presses through that path too. Neither press reaches a button that a mouse could
+// not press (disabled, hidden, or in a window behind an open requester, see window.h), and while
+// a requester is open every control of the window reads as not enabled.
 //
 // A Status label announces every non-empty text the program sets on it while it is shown.
 #pragma once

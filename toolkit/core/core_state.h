@@ -64,6 +64,7 @@ struct WindowRecord {
   WindowCallback callback = nullptr;
   std::map<int, int> timers;  // running timers: number -> period in ms
   bool closing = false;       // its events are dropped from the start of the close
+  int requesters = 0;         // modal requesters open over it
   // The program's part of its keyboard table, in the order added.
   std::vector<KeyboardShortcut> shortcuts;
 };
@@ -161,6 +162,10 @@ bool PressButton(ControlRecord& record);
 
 // The chord of the first shortcut of its window that presses the control.
 std::optional<KeyChord> ShortcutOf(const ControlRecord& control);
+
+// Tells the platform that every control of the window with an accessible role reads as enabled
+// or not anew (a requester opened or closed over it).
+void AccessibleStatesChanged(const WindowRecord& window);
 
 // While alive, the program is setting a control's text or state: raised events are dropped.
 class MuteEvents {

@@ -122,4 +122,16 @@ void SetWindowCallback(WindowCallback callback, WindowId id) {
     record->callback = callback;
 }
 
+RequesterOver::RequesterOver(WindowId window) : window_(window) {
+  if (core::WindowRecord* record = Find(window_); record && record->requesters++ == 0)
+    core::AccessibleStatesChanged(*record);
+}
+
+// The window may have gone (and another come under its number) while the requester was open.
+RequesterOver::~RequesterOver() {
+  core::WindowRecord* record = Find(window_);
+  if (record && record->requesters > 0 && --record->requesters == 0)
+    core::AccessibleStatesChanged(*record);
+}
+
 }  // namespace tk

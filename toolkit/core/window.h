@@ -45,4 +45,19 @@ void DragWindow(WindowId id);
 // Does nothing for a number that names no window.
 void SetWindowCallback(WindowCallback callback, WindowId id);
 
+// Marks a modal requester (a dialog or a message box) open over the window while it lives;
+// requesters nest. Meanwhile nothing in the window can be pressed by a screen reader or a keyboard
+// shortcut, and readers find every control of it not enabled; they are told as the first requester
+// opens and as the last one closes. Timers and the system's input go on as before.
+class RequesterOver {
+ public:
+  explicit RequesterOver(WindowId window);
+  ~RequesterOver();
+  RequesterOver(const RequesterOver&) = delete;
+  RequesterOver& operator=(const RequesterOver&) = delete;
+
+ private:
+  WindowId window_;
+};
+
 }  // namespace tk

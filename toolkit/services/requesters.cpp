@@ -16,11 +16,13 @@ std::u16string SaveFileRequester(WindowId owner, std::u16string_view title,
     spec.filterDisplay = filter.substr(0, bar);
     spec.filterPattern = filter.substr(bar + 1);
   }
+  RequesterOver open(owner);
   return platform::ShowSaveDialog(WindowHandle(owner), spec);
 }
 
 MessageAnswer MessageRequester(WindowId owner, std::u16string_view title, std::u16string_view text,
                                MessageButtons buttons) {
+  RequesterOver open(owner);
   MessageAnswer answer = platform::ShowMessageBox(WindowHandle(owner), title, text, buttons);
   if (buttons == MessageButtons::YesNo && answer != MessageAnswer::Yes)
     return MessageAnswer::No;

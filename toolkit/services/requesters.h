@@ -1,5 +1,6 @@
 // Modal requesters over a window: the save-file dialog and message boxes. While one is open,
-// timer ticks and control events of the program's windows go on being handled.
+// timer ticks and control events of the program's windows go on being handled, but nothing in
+// the owner can be pressed by a screen reader or a keyboard shortcut (RequesterOver, window.h).
 #pragma once
 
 #include <string>

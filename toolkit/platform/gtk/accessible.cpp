@@ -270,6 +270,16 @@ void AccessibleChanged(Handle control) {
     atk_object_set_name(gtk_widget_get_accessible(widget), ToUtf8(description.name).c_str());
 }
 
+void AccessibleStatesChanged(Handle control) {
+  auto* made =
+      static_cast<AtkObject*>(g_object_get_data(G_OBJECT(ToWidget(control)), kMadeAccessible));
+  if (!made)
+    return;
+  const bool enabled = core::DescribeAccessible(control).enabled;
+  atk_object_notify_state_change(made, ATK_STATE_ENABLED, enabled);
+  atk_object_notify_state_change(made, ATK_STATE_SENSITIVE, enabled);
+}
+
 namespace {
 
 // Hidden, the label reads as a label again: GTK tells of a notification whenever it is shown,

@@ -19,6 +19,10 @@ void Announce(Handle source, std::u16string_view text) {
   headless::TheWorld().announcements.emplace_back(source, text);
 }
 
+void AccessibleStatesChanged(Handle control) {
+  headless::TheWorld().stateChanges.push_back(control);
+}
+
 }  // namespace tk::platform
 
 namespace tk::headless {
@@ -59,6 +63,13 @@ std::vector<Announcement> Announcements() {
   for (const auto& [source, text] : TheWorld().announcements)
     announcements.push_back({ControlOfHandle(source), text});
   return announcements;
+}
+
+std::vector<ControlId> AccessibleStateChanges() {
+  std::vector<ControlId> changed;
+  for (Handle control : TheWorld().stateChanges)
+    changed.push_back(ControlOfHandle(control));
+  return changed;
 }
 
 }  // namespace tk::headless

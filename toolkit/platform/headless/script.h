@@ -157,6 +157,8 @@ struct Announcement {
 };
 // Every text announced since the reset, in order.
 std::vector<Announcement> Announcements();
+// Every control whose states the platform was told to read anew since the reset, in order.
+std::vector<ControlId> AccessibleStateChanges();
 
 // The whole client area of a window, composed: the window colour, then every visible control
 // (backgrounds, texts in their fonts and colours, canvas pictures, image views), clipped to its

@@ -130,6 +130,7 @@ struct World {
   bool randomFailing = false;
 
   std::vector<std::pair<Handle, std::u16string>> announcements;  // source, text; in order
+  std::vector<Handle> stateChanges;                              // in order
 
   std::deque<std::function<void()>> steps;
 };

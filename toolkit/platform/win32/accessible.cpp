@@ -2,9 +2,10 @@
 // subclassed; it answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible of our own that wraps the
 // system's standard proxy for the window (place, parent, navigation, an edit's value and states)
 // and answers name, role, the canvases' states, a bar's value and a button's default action from
-// the core. The default action is posted to the control and performed when the message arrives,
-// as mouse input would be: accDoDefaultAction returns at once, even when the press opens a modal
-// dialog or ends the program.
+// the core; a control the core finds not enabled (a requester is open over its window) reads as
+// unavailable whatever the proxy says. The default action is posted to the control and performed
+// when the message arrives, as mouse input would be: accDoDefaultAction returns at once, even when
+// the press opens a modal dialog or ends the program.
 //
 // oleacc.dll is looked up on the first WM_GETOBJECT, so a start-up without a screen reader does
 // not load it (system_function.h). A status label becomes a live region (through oleacc's
@@ -164,10 +165,16 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     core::AccessibleDescription description = Describe();
-    if (!IsSelf(child) || !OwnsStates(description.role))
+    if (!IsSelf(child) || description.role == AccessibleRole::None)
       return Forward(&IAccessible::get_accState, child, state);
     if (!state)
       return E_POINTER;
+    if (!OwnsStates(description.role)) {
+      const HRESULT read = Forward(&IAccessible::get_accState, child, state);
+      if (SUCCEEDED(read) && state->vt == VT_I4 && !description.enabled)
+        state->lVal |= STATE_SYSTEM_UNAVAILABLE;
+      return read;
+    }
     state->vt = VT_I4;
     state->lVal = (description.enabled ? 0 : STATE_SYSTEM_UNAVAILABLE) |
                   (description.shown ? 0 : STATE_SYSTEM_INVISIBLE);
@@ -347,6 +354,10 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM
 namespace tk::platform {
 
 using namespace tk::win32;
+
+void AccessibleStatesChanged(Handle control) {
+  ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, ToHwnd(control), OBJID_CLIENT, CHILDID_SELF);
+}
 
 void AccessibleChanged(Handle control) {
   HWND window = ToHwnd(control);
