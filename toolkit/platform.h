@@ -127,7 +127,8 @@ bool RandomBytes(std::span<std::uint8_t> bytes);
 // states and the range, through core::DescribeAccessible whenever a screen reader asks.
 // Told once a control's role and name have been set.
 void AccessibleChanged(Handle control);
-// Speaks a text that has just appeared in `source`, where the platform has a way.
+// Speaks `text` from a Status label, which reads as it from now on (its name in the core's
+// description), where the platform has a way.
 void Announce(Handle source, std::u16string_view text);
 // Told when a control with a role reads as enabled or not anew without a change of its own: a
 // requester opened over its window, or the last one closed.

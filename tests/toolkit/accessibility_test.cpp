@@ -13,6 +13,7 @@
 #include "tests/toolkit/event_log.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
+#include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/services/requesters.h"
 
@@ -231,6 +232,26 @@ TEST_F(AccessibilityTest, TheSystemsRequestersAreOpenOverTheirOwner) {
   headless::CancelSaveDialog(tryToPress);
   SaveFileRequester(kWindow, u"Speichern", u"/tmp/a.txt", u"TXT|*.txt");
   EXPECT_TRUE(headless::PressAccessible(kButton));
+}
+
+TEST_F(AccessibilityTest, StatusLabelsSpeakWhatTheProgramWantsHeardUntilTheirTextChanges) {
+  const auto name = [](ControlId control) {
+    return core::DescribeAccessible(ControlHandle(control)).name;
+  };
+  SetStatusText(kStatus, u"gezeigt", u"gesprochen");
+  AnnounceStatus(kStatus, u"nur gesprochen");
+  AnnounceStatus(kStatus, u"");  // nothing to say
+  AnnounceStatus(kLabel, u"kein Status");
+  HideControl(kPanel, true);
+  AnnounceStatus(kInnerStatus, u"verdeckt");
+  EXPECT_EQ(headless::Announcements(),
+            (std::vector<headless::Announcement>{{kStatus, u"gesprochen"},
+                                                 {kStatus, u"nur gesprochen"}}));
+  EXPECT_EQ(GetControlText(kStatus), u"gezeigt") << "what is heard is not shown";
+  EXPECT_EQ(name(kStatus), u"nur gesprochen") << "a reader reads the last announcement";
+  SetControlText(kStatus, u"");
+  EXPECT_EQ(name(kStatus), u"") << "then the label's own text again";
+  EXPECT_EQ(name(kInnerStatus), u"");
 }
 
 }  // namespace

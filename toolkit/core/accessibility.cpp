@@ -41,14 +41,16 @@ AccessibleDescription DescribeAccessible(Handle control) {
   ControlRecord* record = RecordByHandle(control);
   if (!record)
     return {};
-  AccessibleDescription description{.role = record->accessible.role,
-                                    .name = record->accessible.name,
-                                    .enabled = ReadsEnabled(*record),
-                                    .shown = ShownChain(*record),
-                                    .range = std::nullopt,
-                                    .shortcut = ShortcutOf(*record)};
-  if (record->accessible.range)
-    description.range = record->accessible.range(record->object);
+  const AccessibleRecord& accessible = record->accessible;
+  AccessibleDescription description{
+      .role = accessible.role,
+      .name = accessible.spoken.empty() ? accessible.name : accessible.spoken,
+      .enabled = ReadsEnabled(*record),
+      .shown = ShownChain(*record),
+      .range = std::nullopt,
+      .shortcut = ShortcutOf(*record)};
+  if (accessible.range)
+    description.range = accessible.range(record->object);
   return description;
 }
 
@@ -70,9 +72,11 @@ bool OnAccessiblePress(Handle control) {
   return record && PressButton(*record);
 }
 
-void AnnounceStatusText(const ControlRecord& record, std::u16string_view text) {
-  if (record.accessible.role == AccessibleRole::Status && !text.empty() && ShownChain(record))
-    platform::Announce(record.object.handle, text);
+void AnnounceStatusText(ControlRecord& record, std::u16string_view spoken) {
+  if (record.accessible.role != AccessibleRole::Status || spoken.empty() || !ShownChain(record))
+    return;
+  record.accessible.spoken = spoken;
+  platform::Announce(record.object.handle, spoken);
 }
 
 void AccessibleStatesChanged(const WindowRecord& window) {
@@ -95,6 +99,15 @@ void SetAccessible(ControlId id, AccessibleRole role, std::u16string_view name) 
 void SetAccessibleRangeSource(ControlId id, AccessibleRangeSource source) {
   if (core::ControlRecord* record = core::FindRecord(id))
     record->accessible.range = source;
+}
+
+void SetStatusText(ControlId id, std::u16string_view text, std::u16string_view spoken) {
+  core::SetControlTextSpoken(id, text, spoken);
+}
+
+void AnnounceStatus(ControlId id, std::u16string_view spoken) {
+  if (core::ControlRecord* record = core::FindRecord(id))
+    core::AnnounceStatusText(*record, spoken);
 }
 
 }  // namespace tk

@@ -13,7 +13,9 @@
 // not press (disabled, hidden, or in a window behind an open requester, see window.h), and while
 // a requester is open every control of the window reads as not enabled.
 //
-// A Status label announces every non-empty text the program sets on it while it is shown.
+// A Status label announces every non-empty text the program sets on it while it is shown. The
+// program may have readers hear another text in its place, or hear a text that is not shown at
+// all; a Status label reads as its last announcement until the program sets its text again.
 #pragma once
 
 #include <cstdint>
@@ -31,5 +33,11 @@ using AccessibleRangeSource = std::optional<AccessibleRange> (*)(GadgetObject&);
 
 void SetAccessible(ControlId id, AccessibleRole role, std::u16string_view name);
 void SetAccessibleRangeSource(ControlId id, AccessibleRangeSource source);
+
+// Sets a Status label's text, as SetControlText does, and has readers hear `spoken` instead.
+void SetStatusText(ControlId id, std::u16string_view text, std::u16string_view spoken);
+// Has readers hear `spoken` from a Status label, whose text and pixels stay as they are. Nothing
+// when the label is hidden or the text empty.
+void AnnounceStatus(ControlId id, std::u16string_view spoken);
 
 }  // namespace tk

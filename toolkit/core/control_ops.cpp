@@ -57,17 +57,24 @@ std::u16string GetControlText(ControlId id) {
   return entry ? entry(record->object) : platform::GetText(record->object.handle);
 }
 
-std::intptr_t SetControlText(ControlId id, std::u16string_view text) {
-  core::ControlRecord* record = core::FindRecord(id);
+std::intptr_t core::SetControlTextSpoken(ControlId id, std::u16string_view text,
+                                         std::u16string_view spoken) {
+  ControlRecord* record = FindRecord(id);
   if (!record)
     return 0;
-  core::MuteEvents muted;
+  MuteEvents muted;
   if (auto entry = EntryOf(record->object, &GadgetOps::setText, kSetText)) {
     return entry(record->object, text);
   }
+  // Readers read the new text from the moment it is set, not what was announced before.
+  record->accessible.spoken.clear();
   platform::SetText(record->object.handle, text);
-  core::AnnounceStatusText(*record, text);
+  AnnounceStatusText(*record, spoken);
   return 0;
+}
+
+std::intptr_t SetControlText(ControlId id, std::u16string_view text) {
+  return core::SetControlTextSpoken(id, text, text);
 }
 
 std::intptr_t ResizeControl(ControlId id, int x, int y, int width, int height) {

@@ -37,6 +37,7 @@ struct AccessibleRecord {
   AccessibleRole role = AccessibleRole::None;
   std::u16string name;
   AccessibleRangeSource range = nullptr;
+  std::u16string spoken;  // Status: the text last announced; cleared as the program sets a text
 };
 
 struct ControlRecord {
@@ -153,8 +154,12 @@ void DestroyWindowControls(WindowId window);
 // wrapping; 0 when the window has none.
 Handle NextTabStop(Handle window, Handle from, bool backwards);
 
-// Announces a text the program has just set on a Status label, if the label is shown.
-void AnnounceStatusText(const ControlRecord& record, std::u16string_view text);
+// Sets a control's text through its table; a Status label announces `spoken` for it.
+std::intptr_t SetControlTextSpoken(ControlId id, std::u16string_view text,
+                                   std::u16string_view spoken);
+// Has readers hear `spoken` from a Status label, if it is shown and the text is not empty; the
+// label reads as that text from then on.
+void AnnounceStatusText(ControlRecord& record, std::u16string_view spoken);
 
 // A left press and release over the middle of a push button, as a screen reader or a keyboard
 // shortcut presses it. False, with nothing raised, where a mouse press would do nothing.

@@ -365,7 +365,8 @@ void AccessibleChanged(Handle control) {
   ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 
-// A status label's new text is its new name; as a live region, screen readers speak it.
+// The announced text is the label's name now (the core's description); as a live region, screen
+// readers speak it.
 void Announce(Handle source, std::u16string_view) {
   HWND window = ToHwnd(source);
   MakeLiveRegion(window);
