@@ -1,11 +1,15 @@
 // MSAA for the toolkit's controls. A control that the program gave an accessible role and name is
 // subclassed; it answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible of our own that wraps the
 // system's standard proxy for the window (place, parent, navigation, an edit's value and states)
-// and answers name, role, the canvases' states, a bar's value and a button's default action from
-// the core; a control the core finds not enabled (a requester is open over its window) reads as
-// unavailable whatever the proxy says. The default action is posted to the control and performed
-// when the message arrives, as mouse input would be: accDoDefaultAction returns at once, even when
-// the press opens a modal dialog or ends the program.
+// and answers name, role, the canvases' states, a bar's value, a button's default action and
+// keyboard shortcut from the core; a control the core finds not enabled (a requester is open over
+// its window) reads as unavailable whatever the proxy says. The default action is posted to the
+// control and performed when the message arrives, as mouse input would be: accDoDefaultAction
+// returns at once, even when the press opens a modal dialog or ends the program.
+//
+// Late-bound clients call through IDispatch, which the object implements over the IAccessible
+// type information of oleacc's own type library, so that their calls reach its own answers. The
+// object itself is "self" in every form the system's proxies take.
 //
 // oleacc.dll is looked up on the first WM_GETOBJECT, so a start-up without a screen reader does
 // not load it (system_function.h). A status label becomes a live region (through oleacc's
@@ -35,9 +39,32 @@ constexpr wchar_t kPressAction[] = L"Drücken";
 using LresultFromObjectFunction = LRESULT WINAPI(REFIID, WPARAM, LPUNKNOWN);
 using CreateStdAccessibleObjectFunction = HRESULT WINAPI(HWND, LONG, REFIID, void**);
 using SysAllocStringFunction = BSTR WINAPI(const OLECHAR*);
+using LoadTypeLibExFunction = HRESULT WINAPI(LPCOLESTR, REGKIND, ITypeLib**);
 
+// CHILDID_SELF as VT_I4, VT_EMPTY or an omitted argument (what a late-bound call passes for it),
+// directly or through a VT_BYREF | VT_VARIANT reference: the forms the system's proxies take.
 bool IsSelf(const VARIANT& child) {
-  return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+  const VARIANT& at = child.vt == (VT_BYREF | VT_VARIANT) && child.pvarVal ? *child.pvarVal : child;
+  switch (at.vt) {
+    case VT_I4:
+      return at.lVal == CHILDID_SELF;
+    case VT_EMPTY:
+      return true;
+    case VT_ERROR:
+      return at.scode == DISP_E_PARAMNOTFOUND;
+    default:
+      return false;
+  }
+}
+
+// What the proxy is given for a child: "self" in the one form every proxy takes.
+VARIANT ForProxy(const VARIANT& child) {
+  if (!IsSelf(child))
+    return child;
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  return self;
 }
 
 // Roles drawn on a canvas or shown as a picture: their states are ours, not the proxy's.
@@ -79,6 +106,39 @@ std::wstring PercentOf(const AccessibleRange& range) {
   if (percent < 0)
     text.insert(text.begin(), L'-');
   return text;
+}
+
+// As Windows names the keys, in the program's language.
+std::wstring ShortcutText(const KeyChord& chord) {
+  std::wstring text;
+  if (chord.control)
+    text += L"Strg+";
+  if (chord.shift)
+    text += L"Umschalt+";
+  if (chord.alt)
+    text += L"Alt+";
+  switch (chord.key) {
+    case Key::Tab:
+      return text + L"Tab";
+    case Key::Enter:
+      return text + L"Eingabe";
+    case Key::Letter:
+      return text + wchar_t(chord.letter);
+  }
+  return text;
+}
+
+// The type information of IAccessible from oleacc's type library; oleacc is loaded by then, as it
+// made the object. `info` stays empty when it cannot be had.
+void LoadAccessibleTypeInfo(ComRef<ITypeInfo>& info) {
+  auto* load = SystemFunction<LoadTypeLibExFunction>(L"oleaut32.dll", "LoadTypeLibEx");
+  wchar_t path[MAX_PATH] = {};
+  HMODULE oleacc = ::GetModuleHandleW(L"oleacc.dll");
+  if (!load || !oleacc || ::GetModuleFileNameW(oleacc, path, MAX_PATH) == 0)
+    return;
+  ComRef<ITypeLib> library;
+  if (SUCCEEDED(load(path, REGKIND_NONE, library.Out())))
+    library->GetTypeInfoOfGuid(IID_IAccessible, info.Out());
 }
 
 // oleaut32 is loaded by then: oleacc imports it. Looked up rather than imported, so that start-up
@@ -128,35 +188,52 @@ class Accessible final : public IAccessible, public IOleWindow {
   }
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
 
-  // IDispatch: the standard proxy's.
+  // IDispatch over the type information, which calls back into this object's own methods.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    return Forward(&IAccessible::GetTypeInfoCount, count);
+    if (!count)
+      return E_POINTER;
+    *count = TypeInfo() ? 1 : 0;
+    return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-    return Forward(&IAccessible::GetTypeInfo, index, locale, info);
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (!info)
+      return E_POINTER;
+    *info = nullptr;
+    if (index != 0)
+      return DISP_E_BADINDEX;
+    if (!TypeInfo())
+      return E_NOTIMPL;
+    *info = TypeInfo();
+    (*info)->AddRef();
+    return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
-    return Forward(&IAccessible::GetIDsOfNames, iid, names, count, locale, ids);
+    if (iid != IID_NULL)
+      return DISP_E_UNKNOWNINTERFACE;
+    return TypeInfo() ? TypeInfo()->GetIDsOfNames(names, count, ids) : E_NOTIMPL;
   }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
-                                   DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
-                                   UINT* wrong) override {
-    return Forward(&IAccessible::Invoke, id, iid, locale, flags, parameters, result, exception,
-                   wrong);
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* parameters,
+                                   VARIANT* result, EXCEPINFO* exception, UINT* wrong) override {
+    if (iid != IID_NULL)
+      return DISP_E_UNKNOWNINTERFACE;
+    if (!TypeInfo())
+      return E_NOTIMPL;
+    return TypeInfo()->Invoke(static_cast<IAccessible*>(this), id, flags, parameters, result,
+                              exception, wrong);
   }
 
   // IAccessible: what the core knows, the rest from the standard proxy.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     core::AccessibleDescription description = Describe();
     if (!IsSelf(child) || description.name.empty())
-      return Forward(&IAccessible::get_accName, child, name);
+      return Forward(&IAccessible::get_accName, ForProxy(child), name);
     return Text(Wide(description.name).c_str(), name);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     const LONG mapped = RoleOf(Describe().role);
     if (!IsSelf(child) || mapped == 0)
-      return Forward(&IAccessible::get_accRole, child, role);
+      return Forward(&IAccessible::get_accRole, ForProxy(child), role);
     if (!role)
       return E_POINTER;
     role->vt = VT_I4;
@@ -166,11 +243,11 @@ class Accessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     core::AccessibleDescription description = Describe();
     if (!IsSelf(child) || description.role == AccessibleRole::None)
-      return Forward(&IAccessible::get_accState, child, state);
+      return Forward(&IAccessible::get_accState, ForProxy(child), state);
     if (!state)
       return E_POINTER;
     if (!OwnsStates(description.role)) {
-      const HRESULT read = Forward(&IAccessible::get_accState, child, state);
+      const HRESULT read = Forward(&IAccessible::get_accState, ForProxy(child), state);
       if (SUCCEEDED(read) && state->vt == VT_I4 && !description.enabled)
         state->lVal |= STATE_SYSTEM_UNAVAILABLE;
       return read;
@@ -183,21 +260,27 @@ class Accessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     core::AccessibleDescription description = Describe();
     if (!IsSelf(child) || !description.range)
-      return Forward(&IAccessible::get_accValue, child, value);
+      return Forward(&IAccessible::get_accValue, ForProxy(child), value);
     return Text(PercentOf(*description.range).c_str(), value);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     if (!IsSelf(child) || Describe().role != AccessibleRole::PushButton)
-      return Forward(&IAccessible::get_accDefaultAction, child, action);
+      return Forward(&IAccessible::get_accDefaultAction, ForProxy(child), action);
     return Text(kPressAction, action);
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     core::AccessibleDescription description = Describe();
     if (!IsSelf(child) || description.role != AccessibleRole::PushButton)
-      return Forward(&IAccessible::accDoDefaultAction, child);
+      return Forward(&IAccessible::accDoDefaultAction, ForProxy(child));
     if (!description.enabled || !description.shown)
       return E_FAIL;
     return ::PostMessageW(window_, kAccessiblePress, 0, 0) ? S_OK : E_FAIL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    core::AccessibleDescription description = Describe();
+    if (!IsSelf(child) || !description.shortcut)
+      return Forward(&IAccessible::get_accKeyboardShortcut, ForProxy(child), shortcut);
+    return Text(ShortcutText(*description.shortcut).c_str(), shortcut);
   }
 
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
@@ -207,19 +290,16 @@ class Accessible final : public IAccessible, public IOleWindow {
     return Forward(&IAccessible::get_accChildCount, count);
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-    return Forward(&IAccessible::get_accChild, child, out);
+    return Forward(&IAccessible::get_accChild, ForProxy(child), out);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    return Forward(&IAccessible::get_accDescription, child, description);
+    return Forward(&IAccessible::get_accDescription, ForProxy(child), description);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-    return Forward(&IAccessible::get_accHelp, child, help);
+    return Forward(&IAccessible::get_accHelp, ForProxy(child), help);
   }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-    return Forward(&IAccessible::get_accHelpTopic, file, child, topic);
-  }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-    return Forward(&IAccessible::get_accKeyboardShortcut, child, shortcut);
+    return Forward(&IAccessible::get_accHelpTopic, file, ForProxy(child), topic);
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     return Forward(&IAccessible::get_accFocus, focus);
@@ -228,23 +308,23 @@ class Accessible final : public IAccessible, public IOleWindow {
     return Forward(&IAccessible::get_accSelection, selection);
   }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-    return Forward(&IAccessible::accSelect, flags, child);
+    return Forward(&IAccessible::accSelect, flags, ForProxy(child));
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    return Forward(&IAccessible::accLocation, left, top, width, height, child);
+    return Forward(&IAccessible::accLocation, left, top, width, height, ForProxy(child));
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    return Forward(&IAccessible::accNavigate, direction, start, end);
+    return Forward(&IAccessible::accNavigate, direction, ForProxy(start), end);
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
     return Forward(&IAccessible::accHitTest, left, top, child);
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
-    return Forward(&IAccessible::put_accName, child, name);
+    return Forward(&IAccessible::put_accName, ForProxy(child), name);
   }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-    return Forward(&IAccessible::put_accValue, child, value);
+    return Forward(&IAccessible::put_accValue, ForProxy(child), value);
   }
 
  private:
@@ -263,9 +343,17 @@ class Accessible final : public IAccessible, public IOleWindow {
     return (standard_.Get()->*method)(std::forward<Arguments>(arguments)...);
   }
 
+  // Loaded on the first late-bound call.
+  ITypeInfo* TypeInfo() {
+    if (!typeInfo_.Get())
+      LoadAccessibleTypeInfo(typeInfo_);
+    return typeInfo_.Get();
+  }
+
   ULONG references_ = 1;
   HWND window_;
   ComRef<IAccessible> standard_;
+  ComRef<ITypeInfo> typeInfo_;
 };
 
 // The answer to WM_GETOBJECT for the control's client object; 0 lets the system answer.
