@@ -1,8 +1,11 @@
 // The stock controls: labels are GtkLabels, single-line edit fields GtkEntries, multi-line ones
 // GtkTextViews in a scrolled window that scrolls without bars; containers are layouts of their
-// own; canvases and the image view are drawing areas (canvas.cpp, image_view.cpp). Every control
-// gets its own style (style.cpp) and can take the focus, as any window can on Windows.
+// own; canvases and the image view are drawing areas (canvas.cpp). Each is of a type of our own
+// that screen readers read from the core (accessible.cpp). Every control gets its own style
+// (style.cpp). Labels and fields can take the focus, as any window can on Windows; the drawn
+// controls cannot, as the Windows canvas never takes it.
 #include "toolkit/platform.h"
+#include "toolkit/platform/gtk/accessible.h"
 #include "toolkit/platform/gtk/canvas.h"
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"
@@ -42,7 +45,7 @@ GtkWidget* Place(Handle parent, GtkWidget* control, Kind kind, Rect rect,
 }
 
 GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
-  GtkWidget* entry = gtk_entry_new();
+  GtkWidget* entry = NewAccessibleWidget(GTK_TYPE_ENTRY);
   gtk_entry_set_has_frame(GTK_ENTRY(entry), FALSE);
   gtk_entry_set_width_chars(GTK_ENTRY(entry), 0);
   gtk_entry_set_alignment(GTK_ENTRY(entry), options.centered ? 0.5f : 0.0f);
@@ -54,7 +57,7 @@ GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
 }
 
 GtkWidget* NewTextView(std::u16string_view text, EditOptions options) {
-  GtkWidget* view = gtk_text_view_new();
+  GtkWidget* view = NewAccessibleWidget(GTK_TYPE_TEXT_VIEW);
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
   gtk_text_view_set_justification(GTK_TEXT_VIEW(view),
                                   options.centered ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
@@ -71,7 +74,7 @@ GtkWidget* NewTextView(std::u16string_view text, EditOptions options) {
 
 Handle CreateLabel(Handle parent, Rect rect, std::u16string_view text, LabelOptions options) {
   std::string utf8 = ToUtf8(text);
-  GtkWidget* label = gtk_label_new(nullptr);
+  GtkWidget* label = NewAccessibleWidget(GTK_TYPE_LABEL);
   gtk_label_set_text(GTK_LABEL(label), utf8.c_str());
   gtk_label_set_use_underline(GTK_LABEL(label), FALSE);
   gtk_label_set_single_line_mode(GTK_LABEL(label), TRUE);
@@ -114,11 +117,15 @@ Handle CreateContainer(Handle parent, Rect rect) {
 }
 
 Handle CreateCanvas(Handle parent, Rect rect) {
-  return FromWidget(Place(parent, NewCanvas(), Kind::Canvas, rect));
+  GtkWidget* canvas = Place(parent, NewCanvas(), Kind::Canvas, rect);
+  gtk_widget_set_can_focus(canvas, FALSE);
+  return FromWidget(canvas);
 }
 
 Handle CreateImageView(Handle parent, Rect rect) {
-  return FromWidget(Place(parent, NewImageView(), Kind::ImageView, rect));
+  GtkWidget* view = Place(parent, NewImageView(), Kind::ImageView, rect);
+  gtk_widget_set_can_focus(view, FALSE);
+  return FromWidget(view);
 }
 
 }  // namespace tk::platform
