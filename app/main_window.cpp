@@ -124,7 +124,8 @@ void CreateLengthEntry() {
 
 void CreatePasswordDisplay() {
   OpenPanel panel(PasswordPanel, {71, 160, 585, 55}, Grey(221));
-  tk::CreateEdit(PasswordField, {0, 0, 587, 53}, u"", {.readOnly = true, .centered = true});
+  tk::CreateEdit(PasswordField, {0, 0, 587, 53}, u"",
+                 {.readOnly = true, .centered = true, .sensitiveCopies = true});
   tk::SetControlColor(PasswordField, tk::kColorBack, White);
   SetFont(PasswordField, PasswordFont);
   tk::SetAccessible(PasswordField, tk::AccessibleRole::Text, u"Passwort");

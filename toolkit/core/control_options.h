@@ -20,6 +20,9 @@ struct EditOptions {
   bool digitsOnly = false;  // typing takes digits only; pasted text is not filtered
   bool readOnly = false;
   bool centered = false;
+  // Every copy out of it (keys, context menu) goes to the clipboard marked as sensitive text, as
+  // ClipboardPrivacy::Sensitive marks it, so that clipboard history and managers leave it out.
+  bool sensitiveCopies = false;
 };
 
 }  // namespace tk

@@ -67,5 +67,7 @@ void TrackFocus(GtkWidget* window);
 void Report(NativeLook& window, GtkWidget* now);
 // Ends a top-level window's timers.
 void StopTimers(NativeLook& window);
+// Every copy and cut out of the entry or text view goes to the clipboard marked as sensitive.
+void CopySensitively(GtkWidget* field);
 
 }  // namespace tk::gtk

@@ -103,6 +103,8 @@ Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOption
   look.readOnly = options.readOnly;
   if (options.digitsOnly)
     g_signal_connect(control, "key-press-event", G_CALLBACK(KeyIntoDigitsField), nullptr);
+  if (options.sensitiveCopies)
+    CopySensitively(control);
   return FromWidget(
       Place(parent, control, options.multiLine ? Kind::MultiLineEdit : Kind::Edit, rect, outer));
 }

@@ -9,6 +9,9 @@ namespace tk::win32 {
 
 HWND CreateChild(const wchar_t* type, HWND parent, Rect rect, const wchar_t* text, DWORD style);
 
+// Every copy and cut out of the edit field goes to the clipboard marked as sensitive text.
+void CopySensitively(HWND edit);
+
 // The window procedures of the platform's own child classes, registered by Init.
 LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK CanvasProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -51,7 +51,10 @@ Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOption
   if (options.readOnly)
     style |= ES_READONLY;
   style |= options.centered ? ES_CENTER : ES_LEFT;
-  return FromHwnd(CreateChild(L"EDIT", ToHwnd(parent), rect, Wide(text).c_str(), style));
+  HWND edit = CreateChild(L"EDIT", ToHwnd(parent), rect, Wide(text).c_str(), style);
+  if (edit && options.sensitiveCopies)
+    CopySensitively(edit);
+  return FromHwnd(edit);
 }
 
 Handle CreateContainer(Handle parent, Rect rect) {
