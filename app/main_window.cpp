@@ -16,6 +16,7 @@
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
+#include "toolkit/core/keyboard.h"
 #include "toolkit/core/window.h"
 #include "toolkit/draw/fonts.h"
 #include "toolkit/draw/images.h"
@@ -85,12 +86,13 @@ void CreateButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption,
 }
 
 // Frame, fill, back: the order in which the bars are recoloured.
-void CreateBar(tk::ControlId id, tk::Rect rect, tk::Color frame, tk::Color fill, tk::Color back) {
+void CreateBar(tk::ControlId id, tk::Rect rect, tk::Color frame, tk::Color fill, tk::Color back,
+               std::u16string_view spokenName) {
   flat::FlatProgressBar(id, rect, 0, 100, 0);
   tk::SetControlColor(id, flat::FlatColorFrame, frame);
   tk::SetControlColor(id, flat::FlatColorFront, fill);
   tk::SetControlColor(id, flat::FlatColorBack, back);
-  tk::SetAccessible(id, tk::AccessibleRole::ProgressBar, u"");
+  tk::SetAccessible(id, tk::AccessibleRole::ProgressBar, spokenName);
 }
 
 constexpr tk::LabelOptions kCentredBothWays{.centerVertically = true, .centerHorizontally = true};
@@ -129,7 +131,8 @@ void CreatePasswordDisplay() {
   tk::SetControlColor(PasswordField, tk::kColorBack, White);
   SetFont(PasswordField, PasswordFont);
   tk::SetAccessible(PasswordField, tk::AccessibleRole::Text, u"Passwort");
-  CreateBar(RevealProgress, {0, 52, 585, 3}, White, Green, Grey(235));
+  CreateBar(RevealProgress, {0, 52, 585, 3}, White, Green, Grey(235),
+            u"Fortschritt der Passworterzeugung");
 }
 
 void CreateStatusLine() {
@@ -164,7 +167,8 @@ void CreateOverlay() {
   tk::SetControlColor(CopiedLabel, tk::kColorFront, Grey(143));
   SetFont(CopiedLabel, ButtonFont);
   tk::SetAccessible(CopiedLabel, tk::AccessibleRole::Status, u"");
-  CreateBar(CopiedProgress, {150, 309, 425, 1}, White, Green, White);
+  CreateBar(CopiedProgress, {150, 309, 425, 1}, White, Green, White,
+            u"Fortschritt der Bestätigung");
 }
 
 void CreateClientArea() {
@@ -207,6 +211,20 @@ void BindWorkflowHandlers() {
   tk::BindControlEvent(LengthField, LengthFieldEvents);
 }
 
+// The keyboard's way to the actions: each key presses its button as a click would. Enter reaches
+// generate from the length field only, where a line break means nothing.
+void AddShortcuts() {
+  tk::AddKeyboardShortcut(
+      MainWindow,
+      {.chord = {.key = tk::Key::Enter}, .button = GenerateButton, .focusIn = LengthField});
+  tk::AddKeyboardShortcut(
+      MainWindow,
+      {.chord = {.key = tk::Key::Letter, .letter = 'S', .control = true}, .button = SaveButton});
+  tk::AddKeyboardShortcut(
+      MainWindow, {.chord = {.key = tk::Key::Letter, .letter = 'C', .control = true, .shift = true},
+                   .button = CopyButton});
+}
+
 }  // namespace
 
 void OpenMainWindow() {
@@ -221,6 +239,7 @@ int BuildMainWindow() {
   CreateWindowButtons();
   tk::HideControl(CopiedOverlay, true);
   BindWorkflowHandlers();
+  AddShortcuts();
   return 0;
 }
 

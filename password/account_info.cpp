@@ -4,6 +4,7 @@
 #include "password/info_file.h"
 #include "password/whole_file_write.h"
 #include "password/window_ids.h"
+#include "toolkit/core/accessibility.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
@@ -102,7 +103,7 @@ int SaveAccountInfo() {
     return 0;
   }
   EnterOverlay(kSaveOverlayPeriodMs);
-  tk::SetControlText(CopiedLabel, u"Datei wird gespeichert");
+  tk::SetStatusText(CopiedLabel, u"Datei wird gespeichert", u"Datei wurde gespeichert");
   RestorePlaceholder(kUsage);
   RestorePlaceholder(kAccount);
   return 0;

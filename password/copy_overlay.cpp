@@ -6,6 +6,7 @@
 
 #include "flat/flat_gadget.h"
 #include "password/window_ids.h"
+#include "toolkit/core/accessibility.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
@@ -76,7 +77,9 @@ int CopyButtonEvents() {
     return 0;
   }
   EnterOverlay(kCopyOverlayPeriodMs);
-  tk::SetControlText(CopiedLabel, u"Passwort in Zwischenablage kopieren");
+  // The overlay repeats the button's caption; a reader hears that the copy is done.
+  tk::SetStatusText(CopiedLabel, u"Passwort in Zwischenablage kopieren",
+                    u"Passwort wurde in die Zwischenablage kopiert");
   return 0;
 }
 

@@ -5,12 +5,14 @@
 // is the value of CopiedProgress, counted up one per tick to the bar's maximum; the tick after the
 // bar is full takes the overlay down. A copy that fails shows no overlay but a message, and the
 // password is marked sensitive so that clipboard history and clipboard managers leave it out.
+// A screen reader hears what happened ("Passwort wurde in die Zwischenablage kopiert", "Datei wurde
+// gespeichert") where the overlay shows its own text.
 #pragma once
 
 namespace password {
 
 // Starts OverlayTimer with the period, puts the workflow's controls out of use and shows the
-// overlay. The caller sets the text of CopiedLabel right after.
+// overlay. The caller sets the text of CopiedLabel right after, with what readers hear of it.
 void EnterOverlay(int periodMs);
 void LeaveOverlay();
 

@@ -9,6 +9,7 @@
 #include "password/make_password.h"
 #include "password/result_buttons.h"
 #include "password/window_ids.h"
+#include "toolkit/core/accessibility.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
@@ -45,6 +46,18 @@ void EndReveal() {
   tk::StopTimer(MainWindow, RevealTimer);
   tk::SetControlState(RevealProgress, 0);
   SetRevealColors(kRestingBar);
+}
+
+// Spoken, not shown: the status line keeps what it says.
+void AnnounceRevealed() {
+  const std::size_t length = tk::GetControlText(PasswordField).size();
+  if (length == 0)
+    return;
+  const std::string count = std::to_string(length);
+  std::u16string spoken = u"Passwort mit ";
+  spoken.append(count.begin(), count.end());
+  spoken.append(u" Zeichen erzeugt");
+  tk::AnnounceStatus(StatusLabel, spoken);
 }
 
 // The reveal is over before the message shows: the box is modal, but ticks go on behind it and
@@ -96,6 +109,7 @@ int RevealTimerTick() {
     GeneratePassword();
   } else {
     EndReveal();
+    AnnounceRevealed();
   }
   return 0;
 }

@@ -4,7 +4,9 @@
 // The reveal keeps no data of its own: it runs exactly while RevealTimer runs, and its progress is
 // the value of RevealProgress, one step per tick up to the bar's maximum; the tick that finds the
 // bar full ends the reveal and gives the bar its resting colours. A press during a reveal only
-// adds one step at once, so a reveal never draws more passwords than the maximum.
+// adds one step at once, so a reveal never draws more passwords than the maximum. Its end is
+// announced to screen readers through the status line ("Passwort mit 20 Zeichen erzeugt"),
+// without a change to what the line shows.
 //
 // When the random source fails no password is shown: the reveal ends, the field is emptied, the
 // copy and save buttons go back to their disabled look, and one message says so.

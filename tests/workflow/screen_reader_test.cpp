@@ -1,6 +1,6 @@
 // Kennwerk as a screen reader meets it: every control named, the buttons pressed through the
-// accessibility interface with the mouse's results, the messages announced as they appear, and
-// nothing on the screen changed by any of it.
+// accessibility interface with the mouse's results, the messages announced as they appear, what
+// was done announced without being shown, and nothing on the screen changed by any of it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +37,7 @@ const std::vector<Reading> kReadings = {
     {LengthField, Role::Text, u"Anzahl eingeben"},
     {PasswordPanel, Role::None, u""},
     {PasswordField, Role::Text, u"Passwort"},
-    {RevealProgress, Role::ProgressBar, u""},
+    {RevealProgress, Role::ProgressBar, u"Fortschritt der Passworterzeugung"},
     {StatusLabel, Role::Status, u""},
     {UsagePanel, Role::None, u""},
     {UsageField, Role::Text, u"Verwendung, Hinweis"},
@@ -47,7 +47,7 @@ const std::vector<Reading> kReadings = {
     {SaveButton, Role::PushButton, u"Passwort Informationen speichern"},
     {CopiedOverlay, Role::None, u""},
     {CopiedLabel, Role::Status, u""},
-    {CopiedProgress, Role::ProgressBar, u""},
+    {CopiedProgress, Role::ProgressBar, u"Fortschritt der Bestätigung"},
     {CloseBox, Role::PushButton, u"Schließen"},
     {MinimizePanel, Role::None, u""},
     {MinimizeButton, Role::PushButton, u"Minimieren"},
@@ -128,9 +128,10 @@ TEST(ScreenReader, PressesTheButtonsWithTheMousesResults) {
   ASSERT_TRUE(headless::PressAccessible(SaveButton));
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"Konto"}));
   FinishOverlay();
-  EXPECT_EQ(AnnouncementsFrom(before), (std::vector<headless::Announcement>{
-                                           {CopiedLabel, u"Passwort in Zwischenablage kopieren"},
-                                           {CopiedLabel, u"Datei wird gespeichert"}}));
+  EXPECT_EQ(AnnouncementsFrom(before),
+            (std::vector<headless::Announcement>{
+                {CopiedLabel, u"Passwort wurde in die Zwischenablage kopiert"},
+                {CopiedLabel, u"Datei wurde gespeichert"}}));
 
   ASSERT_TRUE(headless::PressAccessible(MinimizeButton));
   EXPECT_TRUE(headless::FactsOf(MainWindow).minimised);
@@ -146,6 +147,47 @@ TEST(ScreenReader, HearsTheLengthCorrectionsAndNothingElse) {
   headless::PressTab();
   EXPECT_EQ(headless::Announcements(),
             (std::vector<headless::Announcement>{{StatusLabel, kCapped}}));
+}
+
+// What a reader hears of a reveal, a copy and a save, while the screen shows what it always did.
+TEST(ScreenReader, HearsWhatWasDoneWhileTheScreenShowsWhatItDid) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  ClickAt(kLengthField);
+  headless::Type(u"99");
+  GenerateAndWait();
+  EXPECT_EQ(TextOf(StatusLabel), kCapped) << "the status line still shows the correction";
+
+  const std::size_t copied = headless::Announcements().size();
+  ClickAt(kCopyButton);
+  EXPECT_EQ(TextOf(CopiedLabel), u"Passwort in Zwischenablage kopieren");
+  FinishOverlay();
+
+  headless::AnswerSaveDialog(folder.PathOf("Konto"));
+  ClickAt(kSaveButton);
+  EXPECT_EQ(TextOf(CopiedLabel), u"Datei wird gespeichert");
+  FinishOverlay();
+
+  EXPECT_EQ(headless::Announcements(),
+            (std::vector<headless::Announcement>{
+                {StatusLabel, kCapped},
+                {StatusLabel, u"Passwort mit 30 Zeichen erzeugt"},
+                {CopiedLabel, u"Passwort wurde in die Zwischenablage kopiert"},
+                {CopiedLabel, u"Datei wurde gespeichert"}}));
+  EXPECT_EQ(copied, 2u) << "the reveal's end is heard once, not at every step";
+}
+
+// The words of the announcement at the end of a reveal follow the password's length.
+TEST(ScreenReader, HearsTheLengthOfEachPasswordMade) {
+  StartedKennwerk kennwerk;
+  GenerateAndWait();
+  ClickAt(kLengthField);
+  headless::Type(u"8");
+  GenerateAndWait();
+  EXPECT_EQ(AnnouncementsFrom(0), (std::vector<headless::Announcement>{
+                                      {StatusLabel, u"Passwort mit 20 Zeichen erzeugt"},
+                                      {StatusLabel, u"Passwort mit 8 Zeichen erzeugt"}}));
+  EXPECT_EQ(TextOf(StatusLabel), u"");
 }
 
 // A screen reader's press leaves no hover or pressed look behind, and moves no focus of its own.

@@ -1,0 +1,85 @@
+// The keyboard's way to every action: Enter in the length field generates after the length
+// rules, Ctrl+Shift+C copies and Ctrl+S saves as their buttons do, and none of them does anything
+// where a mouse press would do nothing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "kennwerk_window.h"
+#include "saved_files.h"
+#include "toolkit/core/keys.h"
+
+namespace {
+
+using namespace password;
+using namespace workflow_test;
+namespace headless = tk::headless;
+
+constexpr tk::KeyChord kSave{.key = tk::Key::Letter, .letter = 'S', .control = true};
+constexpr tk::KeyChord kCopy{.key = tk::Key::Letter, .letter = 'C', .control = true, .shift = true};
+
+TEST(Keyboard, EnterInTheLengthFieldGeneratesAfterTheLengthRules) {
+  const struct {
+    std::u16string typed;
+    std::size_t length;
+    std::u16string field;
+    bool corrected;
+  } cases[] = {
+      {u"25", 25, u"25", false},
+      {u"99", 30, u"30", true},
+      {u"5", 8, u"8", true},
+  };
+  for (const auto& c : cases) {
+    StartedKennwerk kennwerk;
+    ClickAt(kLengthField);
+    headless::Type(c.typed + u"\n");
+    EXPECT_TRUE(Revealing());
+    FinishReveal();
+    EXPECT_EQ(TextOf(PasswordField).size(), c.length);
+    EXPECT_EQ(TextOf(LengthField), c.field);
+    EXPECT_EQ(TextOf(StatusLabel).empty(), !c.corrected);
+    EXPECT_EQ(headless::FocusedControl(), LengthCaption) << "as after a click on the button";
+  }
+}
+
+TEST(Keyboard, CtrlShiftCCopiesAndCtrlSSavesAsTheirButtonsDo) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  GenerateAndWait();
+  const std::u16string password = TextOf(PasswordField);
+  headless::PressKey(kCopy);
+  EXPECT_EQ(headless::ClipboardText(), password);
+  EXPECT_TRUE(headless::ClipboardIsSensitive());
+  EXPECT_TRUE(OverlayUp());
+  EXPECT_EQ(TextOf(CopiedLabel), u"Passwort in Zwischenablage kopieren");
+  headless::Advance(1000);
+
+  headless::AnswerSaveDialog(folder.PathOf("Konto"));
+  headless::PressKey(kSave);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Konto"});
+  EXPECT_TRUE(OverlayUp());
+  EXPECT_EQ(TextOf(CopiedLabel), u"Datei wird gespeichert");
+}
+
+TEST(Keyboard, KeysDoNothingWhereAClickWouldDoNothing) {
+  StartedKennwerk kennwerk;
+  headless::PressKey(kCopy);
+  headless::PressKey(kSave);
+  EXPECT_TRUE(headless::RequestersShown().empty()) << "save is not enabled before a password";
+  EXPECT_FALSE(OverlayUp()) << "nor is copy";
+  EXPECT_EQ(headless::ClipboardText(), u"");
+
+  ClickAt(kUsageField);
+  headless::Type(u"a\nb");
+  EXPECT_FALSE(Revealing()) << "Enter generates from the length field only";
+  EXPECT_EQ(TextOf(UsageField), u"a\r\nb");
+
+  GenerateAndWait();
+  headless::PressKey(kCopy);
+  ASSERT_TRUE(OverlayUp());
+  headless::PressKey(kSave);
+  EXPECT_TRUE(headless::RequestersShown().empty()) << "save is hidden under the overlay";
+}
+
+}  // namespace
