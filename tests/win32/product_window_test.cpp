@@ -1,9 +1,11 @@
 // The real program's window as the system sees it, for what the headless tests can only state:
-// a close request by WM_CLOSE, the title-strip drag, Tab and Shift+Tab, the focus given back when
-// the window is activated again, and the colours on the screen. Input is the system's own
-// (SendInput), so it takes the road a user's input takes.
+// a close request by WM_CLOSE and by Alt+F4, the title-strip drag, Tab and Shift+Tab, Enter in the
+// length field, a Ctrl+C copy out of the password field as other programs see it, the focus given
+// back when the window is activated again, and the colours on the screen. Input is the system's
+// own (SendInput), so it takes the road a user's input takes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,13 +49,22 @@ void Key(WORD key, bool down) {
   Send(input);
 }
 
+// The key, pressed and released while the modifiers are held.
+void Chord(std::initializer_list<WORD> modifiers, WORD key) {
+  for (WORD modifier : modifiers)
+    Key(modifier, true);
+  Key(key, true);
+  Key(key, false);
+  for (WORD modifier : modifiers)
+    Key(modifier, false);
+}
+
 void PressTab(bool shift) {
-  if (shift)
-    Key(VK_SHIFT, true);
-  Key(VK_TAB, true);
-  Key(VK_TAB, false);
-  if (shift)
-    Key(VK_SHIFT, false);
+  if (shift) {
+    Chord({VK_SHIFT}, VK_TAB);
+  } else {
+    Chord({}, VK_TAB);
+  }
 }
 
 POINT TopLeft(HWND window) {
@@ -87,6 +98,14 @@ class ProductWindowTest : public ::testing::Test {
 
 TEST_F(ProductWindowTest, CloseRequestEndsTheProgramWithExitCodeZero) {
   ::PostMessageW(kennwerk_.Window(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(kennwerk_.ExitCode(), 0);
+}
+
+// Alt+F4 goes the system's way: WM_SYSCOMMAND, then the close request.
+TEST_F(ProductWindowTest, AltF4EndsTheProgramWithExitCodeZero) {
+  ClickWithTheSystem(kUsageField);
+  ASSERT_TRUE(FocusOn(kUsageField));
+  Chord({VK_MENU}, VK_F4);
   EXPECT_EQ(kennwerk_.ExitCode(), 0);
 }
 
@@ -145,6 +164,34 @@ TEST_F(ProductWindowTest, TabAndShiftTabGoThroughTheFourFieldsAndWrap) {
   for (tk::Point field : backwards) {
     PressTab(true);
     EXPECT_TRUE(FocusOn(field)) << "Shift+Tab to " << field.x << ", " << field.y;
+  }
+}
+
+TEST_F(ProductWindowTest, EnterInTheLengthFieldRevealsAPasswordOfItsLength) {
+  ClickWithTheSystem(kLengthField);
+  ASSERT_TRUE(FocusOn(kLengthField));
+  const HWND lengthField = kennwerk_.At(kLengthField);
+  ASSERT_TRUE(WaitUntil([&] { return TextOf(lengthField).empty(); }));
+  Chord({}, '1');
+  Chord({}, '2');
+  Chord({}, VK_RETURN);
+  EXPECT_EQ(RevealedText(kennwerk_.At(kPasswordField)).size(), 12u);
+}
+
+// The copy that the edit control makes itself, by Ctrl+C, carries the marks of the copy button's.
+TEST_F(ProductWindowTest, CtrlCOutOfThePasswordFieldKeepsItOutOfClipboardHistory) {
+  kennwerk_.Click(kGenerateButton);
+  const HWND passwordField = kennwerk_.At(kPasswordField);
+  const std::wstring password = RevealedText(passwordField);
+  ASSERT_TRUE(::OpenClipboard(nullptr) && ::EmptyClipboard() && ::CloseClipboard());
+  ClickWithTheSystem(kPasswordField);
+  ASSERT_TRUE(FocusOn(kPasswordField));
+  ::SendMessageW(passwordField, EM_SETSEL, 0, -1);
+  Chord({VK_CONTROL}, 'C');
+  ASSERT_TRUE(WaitUntil([&] { return ClipboardText() == password; })) << "nothing copied";
+  for (const wchar_t* mark : {L"ExcludeClipboardContentFromMonitorProcessing",
+                              L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
+    EXPECT_TRUE(::IsClipboardFormatAvailable(::RegisterClipboardFormatW(mark))) << mark;
   }
 }
 

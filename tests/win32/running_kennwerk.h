@@ -51,6 +51,19 @@ inline std::wstring TextOf(HWND control) {
   return text;
 }
 
+// The clipboard's text, as any other program reads it.
+inline std::wstring ClipboardText() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr))
+    return L"(clipboard busy)";
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    text = static_cast<const wchar_t*>(::GlobalLock(data));
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
+  return text;
+}
+
 // The reveal shows a new password at every step, 100 steps in about a second; the text that
 // stays for half a second is the one that is left.
 inline std::wstring RevealedText(HWND field) {

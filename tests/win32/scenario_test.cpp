@@ -18,18 +18,6 @@
 namespace kennwerk_test {
 namespace {
 
-std::wstring ClipboardText() {
-  std::wstring text;
-  if (!::OpenClipboard(nullptr))
-    return L"(clipboard busy)";
-  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-    text = static_cast<const wchar_t*>(::GlobalLock(data));
-    ::GlobalUnlock(data);
-  }
-  ::CloseClipboard();
-  return text;
-}
-
 std::string Utf8(const std::wstring& text) {
   std::string bytes(size_t(::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()),
                                                  nullptr, 0, nullptr, nullptr)),

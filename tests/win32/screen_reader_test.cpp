@@ -1,7 +1,8 @@
 // The real Kennwerk.exe read as a screen reader reads it: MSAA from another process, through
-// AccessibleObjectFromWindow on each control's window. Names, roles and states of every kind of
-// control, the generate button's default action, which reveals a password as a click does, and
-// the copy's confirmation announced by its label.
+// AccessibleObjectFromWindow on each control's window. Names, roles, states and keyboard shortcuts
+// of every kind of control, the same answers to late-bound clients and for every form of "self",
+// the generate button's default action, which reveals a password as a click does, the reveal and
+// the copy announced by their labels, and no press behind the open save dialog.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -48,6 +49,7 @@ struct Reading {
   std::wstring name;
   std::wstring value;
   std::wstring action;
+  std::wstring shortcut;
 };
 
 ComRef<IAccessible> AccessibleOf(HWND control) {
@@ -79,7 +81,50 @@ Reading Read(HWND control) {
   text = nullptr;
   if (accessible->get_accDefaultAction(Self(), &text) == S_OK)
     reading.action = Take(text);
+  text = nullptr;
+  if (accessible->get_accKeyboardShortcut(Self(), &text) == S_OK)
+    reading.shortcut = Take(text);
   return reading;
+}
+
+// The name as a late-bound client asks for it: through IDispatch, by the property's name, with
+// "self" as given, or left out.
+std::wstring LateBoundName(IAccessible* accessible, const VARIANT* self) {
+  LPOLESTR names[] = {const_cast<LPOLESTR>(L"accName")};
+  DISPID id = 0;
+  if (FAILED(accessible->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) ||
+      id != DISPID_ACC_NAME) {
+    return L"(no accName)";
+  }
+  VARIANT argument = self ? *self : VARIANT{};
+  DISPPARAMS parameters{&argument, nullptr, self ? 1u : 0u, 0};
+  VARIANT result;
+  ::VariantInit(&result);
+  if (FAILED(accessible->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                &parameters, &result, nullptr, nullptr)) ||
+      result.vt != VT_BSTR) {
+    return L"(refused)";
+  }
+  return Take(result.bstrVal);
+}
+
+// The name asked for with "self" in each form the system's proxies take.
+std::vector<std::wstring> NamesForEachSelf(IAccessible* accessible) {
+  VARIANT empty;
+  ::VariantInit(&empty);
+  VARIANT self = Self();
+  VARIANT reference;
+  ::VariantInit(&reference);
+  reference.vt = VT_BYREF | VT_VARIANT;
+  reference.pvarVal = &self;
+  std::vector<std::wstring> names;
+  for (const VARIANT& child : {self, empty, reference}) {
+    BSTR text = nullptr;
+    names.push_back(accessible->get_accName(child, &text) == S_OK ? Take(text) : L"(refused)");
+  }
+  names.push_back(LateBoundName(accessible, &self));
+  names.push_back(LateBoundName(accessible, nullptr));
+  return names;
 }
 
 // The live-region events of one process's windows, as a screen reader hears of them: delivered
@@ -132,6 +177,7 @@ struct Expected {
   long role;
   std::wstring name;
   long state;  // canvases and the logo only; the edit fields' states are the system's
+  std::wstring shortcut = L"";
 };
 
 TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
@@ -141,14 +187,15 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
   ASSERT_NE(kennwerk.Window(), nullptr) << "no window shown";
 
   const std::vector<Expected> expected = {
-      {"generate", kGenerateButton, ROLE_SYSTEM_PUSHBUTTON, L"generiere Passwort", 0},
+      {"generate", kGenerateButton, ROLE_SYSTEM_PUSHBUTTON, L"generiere Passwort", 0, L"Eingabe"},
       {"copy", kCopyButton, ROLE_SYSTEM_PUSHBUTTON, L"Passwort in Zwischenablage kopieren",
-       STATE_SYSTEM_UNAVAILABLE},
+       STATE_SYSTEM_UNAVAILABLE, L"Strg+Umschalt+C"},
       {"save", kSaveButton, ROLE_SYSTEM_PUSHBUTTON, L"Passwort Informationen speichern",
-       STATE_SYSTEM_UNAVAILABLE},
+       STATE_SYSTEM_UNAVAILABLE, L"Strg+S"},
       {"minimise", kMinimizeButton, ROLE_SYSTEM_PUSHBUTTON, L"Minimieren", 0},
       {"close", kCloseBox, ROLE_SYSTEM_PUSHBUTTON, L"Schlie\u00dfen", 0},
-      {"reveal bar", kRevealProgress, ROLE_SYSTEM_PROGRESSBAR, L"", 0},
+      {"reveal bar", kRevealProgress, ROLE_SYSTEM_PROGRESSBAR, L"Fortschritt der Passworterzeugung",
+       0},
       {"logo", kLogo, ROLE_SYSTEM_GRAPHIC, L"Kennwerk", 0},
       {"length", kLengthField, ROLE_SYSTEM_TEXT, L"Anzahl eingeben", -1},
       {"password", kPasswordField, ROLE_SYSTEM_TEXT, L"Passwort", -1},
@@ -166,6 +213,7 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
     }
     if (control.role == ROLE_SYSTEM_PUSHBUTTON) {
       EXPECT_EQ(reading.action, L"Dr\u00fccken");
+      EXPECT_EQ(reading.shortcut, control.shortcut);
     }
   }
   EXPECT_EQ(Read(kennwerk.At(kRevealProgress)).value, L"0%");
@@ -181,13 +229,26 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
   EXPECT_EQ((std::vector<long>{left, top, width, height}),
             (std::vector<long>{onScreen.left, onScreen.top, 265, 60}));
 
-  ASSERT_EQ(generate->accDoDefaultAction(Self()), S_OK);
+  // Late-bound clients and every form of "self" get the program's answers, not the proxy's.
+  EXPECT_EQ(NamesForEachSelf(generate.Get()), std::vector<std::wstring>(5, L"generiere Passwort"));
+
+  // The end of the reveal is announced by the status line, a live region, which shows nothing.
   const HWND copyButton = kennwerk.At(kCopyButton);
-  ASSERT_TRUE(WaitUntil([&] { return Read(copyButton).state == 0; })) << "no password revealed";
+  {
+    LiveRegionWatch watch(kennwerk.Window());
+    ASSERT_TRUE(watch.Hooked());
+    ASSERT_EQ(generate->accDoDefaultAction(Self()), S_OK);
+    ASSERT_TRUE(WaitUntil([&] { return Read(copyButton).state == 0; })) << "no password revealed";
+    const HWND announcing = LiveRegionWatch::WaitForOne();
+    ASSERT_NE(announcing, nullptr) << "the reveal's end not announced";
+    EXPECT_EQ(Read(announcing).name, L"Passwort mit 20 Zeichen erzeugt");
+    EXPECT_EQ(TextOf(announcing), L"");
+  }
   const std::wstring password = RevealedText(kennwerk.At(kPasswordField));
   EXPECT_EQ(std::to_wstring(password.size()), TextOf(kennwerk.At(kLengthField)));
 
-  // The copy's confirmation is announced: the overlay's label, a live region, says it.
+  // The copy's confirmation is announced: the overlay's label, a live region, says it, while it
+  // shows the button's caption.
   LiveRegionWatch watch(kennwerk.Window());
   ASSERT_TRUE(watch.Hooked());
   ComRef<IAccessible> copy = AccessibleOf(copyButton);
@@ -195,7 +256,24 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
   ASSERT_EQ(copy->accDoDefaultAction(Self()), S_OK);
   const HWND announcing = LiveRegionWatch::WaitForOne();
   ASSERT_NE(announcing, nullptr) << "nothing announced";
-  EXPECT_EQ(Read(announcing).name, L"Passwort in Zwischenablage kopieren");
+  EXPECT_EQ(Read(announcing).name, L"Passwort wurde in die Zwischenablage kopiert");
+  EXPECT_EQ(TextOf(announcing), L"Passwort in Zwischenablage kopieren");
+
+  ASSERT_TRUE(Kennwerk::OverlayCameAndWent(copyButton));
+
+  // Behind the open save dialog nothing can be pressed, and nothing reads as available.
+  ComRef<IAccessible> save = AccessibleOf(kennwerk.At(kSaveButton));
+  ASSERT_NE(save.Get(), nullptr);
+  ASSERT_EQ(save->accDoDefaultAction(Self()), S_OK);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = ::FindWindowW(nullptr, L"Save TXT File")); }))
+      << "no save dialog";
+  EXPECT_NE(Read(generateButton).state & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_NE(Read(kennwerk.At(kLengthField)).state & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_EQ(generate->accDoDefaultAction(Self()), E_FAIL);
+  ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return Read(generateButton).state == 0; })) << "still unavailable";
+  EXPECT_EQ(TextOf(kennwerk.At(kPasswordField)), password) << "drawn behind the dialog";
 
   ComRef<IAccessible> close = AccessibleOf(kennwerk.At(kCloseBox));
   ASSERT_NE(close.Get(), nullptr);
