@@ -12,6 +12,7 @@
 
 #include "tests/toolkit/event_log.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/keyboard.h"
 #include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
@@ -128,11 +129,15 @@ void PrintTo(const RefusedCase& refused, std::ostream* out) {
 class PressRefusedTest : public AccessibilityTest,
                          public ::testing::WithParamInterface<RefusedCase> {};
 
-TEST_P(PressRefusedTest, WhereAMouseUserCouldNotPressNothingIsRaised) {
+// A keyboard shortcut presses through the same path, and is refused alike.
+TEST_P(PressRefusedTest, WhereAMouseUserCouldNotPressNeitherAReaderNorAShortcutRaisesAnything) {
+  constexpr KeyChord kCtrlP{.key = Key::Letter, .letter = 'P', .control = true};
   BindControlEvent(kLabel, Logged<5>);
+  AddKeyboardShortcut(kWindow, {.chord = kCtrlP, .button = GetParam().target});
   GetParam().arrange();
   Calls().clear();
   EXPECT_FALSE(headless::PressAccessible(GetParam().target));
+  headless::PressKey(kCtrlP);
   EXPECT_TRUE(Calls().empty());
 }
 

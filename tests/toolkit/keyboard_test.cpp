@@ -1,5 +1,6 @@
-// The keyboard table's shortcuts: a chord presses its button exactly as the mouse does, only
-// where the mouse could, only with its own modifiers and focus, and readers find it on the button.
+// The keyboard table's shortcuts: a chord presses its button exactly as the mouse does, only with
+// its own modifiers and focus, not behind a requester, and readers find it on the button. (Where
+// a mouse could not press, a shortcut is refused as a reader's press is: accessibility_test.)
 #include "toolkit/core/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -149,44 +150,6 @@ TEST_F(KeyboardTest, TheFirstShortcutThatHoldsActs) {
   ASSERT_FALSE(Calls().empty());
   EXPECT_EQ(Calls().front().handler, 3) << "the one added first for the notes";
 }
-
-struct Refused {
-  const char* what;
-  void (*arrange)();
-  KeyChord key;
-};
-
-void PrintTo(const Refused& refused, std::ostream* out) {
-  *out << refused.what;
-}
-
-class ShortcutRefusedTest : public KeyboardTest, public ::testing::WithParamInterface<Refused> {};
-
-TEST_P(ShortcutRefusedTest, WhereAMouseUserCouldNotPressNothingIsRaised) {
-  GetParam().arrange();
-  Calls().clear();
-  headless::PressKey(GetParam().key);
-  EXPECT_TRUE(Calls().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortcutRefusedTest,
-    ::testing::Values(
-        Refused{"disabled", [] { DisableControl(kButton, true); }, kCtrlS},
-        Refused{"hidden", [] { HideControl(kButton, true); }, kCtrlS},
-        Refused{"in a hidden container", [] { HideControl(kPanel, true); }, kCtrlShiftC},
-        Refused{"in a disabled container", [] { DisableControl(kPanel, true); }, kCtrlShiftC},
-        Refused{"not a button",
-                [] {
-                  SetAccessible(kButton, AccessibleRole::ProgressBar, u"");
-                  SetAccessible(kInnerButton, AccessibleRole::None, u"");
-                },
-                kCtrlShiftC}),
-    [](const ::testing::TestParamInfo<Refused>& param) {
-      std::string name = param.param.what;
-      std::erase(name, ' ');
-      return name;
-    });
 
 TEST_F(KeyboardTest, BehindARequesterNoShortcutPressesAndItsKeysAreStillTaken) {
   RequesterOver dialog(kWindow);

@@ -10,7 +10,6 @@
 #include "kennwerk_window.h"
 #include "saved_files.h"
 #include "toolkit/core/accessibility.h"
-#include "toolkit/core/keys.h"
 #include "toolkit/core/text.h"
 
 namespace {
@@ -18,9 +17,6 @@ namespace {
 using namespace password;
 using namespace workflow_test;
 namespace headless = tk::headless;
-
-constexpr tk::KeyChord kSave{.key = tk::Key::Letter, .letter = 'S', .control = true};
-constexpr tk::KeyChord kCopy{.key = tk::Key::Letter, .letter = 'C', .control = true, .shift = true};
 
 const std::vector<tk::ControlId> kWithRoles = {
     LogoImage,   GenerateButton, LengthField,  PasswordField, RevealProgress,
@@ -42,8 +38,8 @@ void TryToPressEverything() {
   for (tk::ControlId button : {GenerateButton, CopyButton, SaveButton, MinimizeButton}) {
     EXPECT_FALSE(headless::PressAccessible(button)) << "button " << button.value;
   }
-  headless::PressKey(kSave);
-  headless::PressKey(kCopy);
+  headless::PressKey(kSaveKeys);
+  headless::PressKey(kCopyKeys);
   EXPECT_EQ(headless::Screenshot(MainWindow).pixels, before.pixels) << "something was drawn";
   EXPECT_EQ(headless::RequestersShown().size(), requesters) << "a second requester";
   EXPECT_FALSE(headless::FactsOf(MainWindow).minimised);

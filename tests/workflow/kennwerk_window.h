@@ -1,5 +1,5 @@
-// The running program for a workflow test (StartedKennwerk) and the moves of a user who aims at
-// its controls.
+// The running program for a workflow test (StartedKennwerk), the moves of a user who aims at its
+// controls, and the keys a user presses.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,17 @@
 #include "tests/started_kennwerk.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/geometry.h"
+#include "toolkit/core/keys.h"
 #include "toolkit/core/timers.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace workflow_test {
 
 using namespace kennwerk_test;
+
+inline constexpr tk::KeyChord kSaveKeys{.key = tk::Key::Letter, .letter = 'S', .control = true};
+inline constexpr tk::KeyChord kCopyKeys{
+    .key = tk::Key::Letter, .letter = 'C', .control = true, .shift = true};
 
 inline void ClickAt(tk::Point point) {
   tk::headless::Click(password::MainWindow, point);

@@ -8,16 +8,12 @@
 
 #include "kennwerk_window.h"
 #include "saved_files.h"
-#include "toolkit/core/keys.h"
 
 namespace {
 
 using namespace password;
 using namespace workflow_test;
 namespace headless = tk::headless;
-
-constexpr tk::KeyChord kSave{.key = tk::Key::Letter, .letter = 'S', .control = true};
-constexpr tk::KeyChord kCopy{.key = tk::Key::Letter, .letter = 'C', .control = true, .shift = true};
 
 TEST(Keyboard, EnterInTheLengthFieldGeneratesAfterTheLengthRules) {
   const struct {
@@ -48,7 +44,7 @@ TEST(Keyboard, CtrlShiftCCopiesAndCtrlSSavesAsTheirButtonsDo) {
   SaveFolder folder;
   GenerateAndWait();
   const std::u16string password = TextOf(PasswordField);
-  headless::PressKey(kCopy);
+  headless::PressKey(kCopyKeys);
   EXPECT_EQ(headless::ClipboardText(), password);
   EXPECT_TRUE(headless::ClipboardIsSensitive());
   EXPECT_TRUE(OverlayUp());
@@ -56,7 +52,7 @@ TEST(Keyboard, CtrlShiftCCopiesAndCtrlSSavesAsTheirButtonsDo) {
   headless::Advance(1000);
 
   headless::AnswerSaveDialog(folder.PathOf("Konto"));
-  headless::PressKey(kSave);
+  headless::PressKey(kSaveKeys);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Konto"});
   EXPECT_TRUE(OverlayUp());
   EXPECT_EQ(TextOf(CopiedLabel), u"Datei wird gespeichert");
@@ -64,8 +60,8 @@ TEST(Keyboard, CtrlShiftCCopiesAndCtrlSSavesAsTheirButtonsDo) {
 
 TEST(Keyboard, KeysDoNothingWhereAClickWouldDoNothing) {
   StartedKennwerk kennwerk;
-  headless::PressKey(kCopy);
-  headless::PressKey(kSave);
+  headless::PressKey(kCopyKeys);
+  headless::PressKey(kSaveKeys);
   EXPECT_TRUE(headless::RequestersShown().empty()) << "save is not enabled before a password";
   EXPECT_FALSE(OverlayUp()) << "nor is copy";
   EXPECT_EQ(headless::ClipboardText(), u"");
@@ -76,9 +72,9 @@ TEST(Keyboard, KeysDoNothingWhereAClickWouldDoNothing) {
   EXPECT_EQ(TextOf(UsageField), u"a\r\nb");
 
   GenerateAndWait();
-  headless::PressKey(kCopy);
+  headless::PressKey(kCopyKeys);
   ASSERT_TRUE(OverlayUp());
-  headless::PressKey(kSave);
+  headless::PressKey(kSaveKeys);
   EXPECT_TRUE(headless::RequestersShown().empty()) << "save is hidden under the overlay";
 }
 
