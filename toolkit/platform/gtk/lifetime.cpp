@@ -1,12 +1,14 @@
 // Bringing GTK up and down. GTK runs on its X11 backend (on a Wayland desktop through XWayland):
 // only there can a program place its window and start the system's move. Before the first font
 // is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
-// faces with the same metrics.
+// faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
+// own while GTK connects to the display and reads its theme, neither of which looks up a font.
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/fonts_conf.h"
@@ -43,9 +45,10 @@ int ReadScreenDpi() {
 }  // namespace
 
 void Init() {
-  LoadFontRules();
+  std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) {
+    fontRules.join();
     std::fputs("Kennwerk needs an X display (DISPLAY).\n", stderr);
     std::exit(1);
   }
