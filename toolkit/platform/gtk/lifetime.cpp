@@ -4,6 +4,7 @@
 // faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
 // own while GTK connects to the display and reads its theme, neither of which looks up a font.
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
@@ -45,6 +46,10 @@ int ReadScreenDpi() {
 }  // namespace
 
 void Init() {
+  // One heap for every thread. The program's threads (fontconfig's start, Pango's font matching)
+  // are short-lived helpers whose results live on; a heap of their own each would keep its
+  // partly used pages for the rest of the run.
+  mallopt(M_ARENA_MAX, 1);
   std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) {
