@@ -7,6 +7,17 @@
 #include "toolkit/draw/fonts.h"
 
 namespace flat {
+namespace {
+
+// A waiting repaint may run after the control stopped being flat: the registry knows.
+void PaintRegistered(tk::GadgetObject& object) {
+  FlatRegistry* registry = TheFlatRegistry();
+  if (FlatGadget* gadget = registry ? registry->Find(object.handle) : nullptr) {
+    gadget->paint(*gadget);
+  }
+}
+
+}  // namespace
 
 FlatGadget* AttachFlat(tk::GadgetObject& object) {
   FlatRegistry* registry = TheFlatRegistry();
@@ -45,6 +56,12 @@ std::intptr_t FreeFlat(tk::GadgetObject& object) {
   object.ops = base;
   registry->Remove(object.handle);
   return 1;
+}
+
+void RepaintFlat(FlatGadget& gadget) {
+  if (tk::GadgetObject* object = tk::FindControl(tk::ControlId{gadget.gadgetNumber})) {
+    tk::RepaintCanvas(*object, PaintRegistered);
+  }
 }
 
 FlatGadget* FlatFromObject(tk::GadgetObject& object) {

@@ -24,6 +24,10 @@ FlatGadget* AttachFlat(tk::GadgetObject& object);
 // 1 when a record was released, else 0 (the control is then left untouched).
 std::intptr_t FreeFlat(tk::GadgetObject& object);
 
+// Redraws the gadget through its paint, as tk::RepaintCanvas decides: at once in a window that
+// has been shown, else once, as the window is first shown (the record is found again then).
+void RepaintFlat(FlatGadget& gadget);
+
 // The record whose ops the control's table reference points at; none for a null table.
 FlatGadget* FlatFromObject(tk::GadgetObject& object);
 // The record of the control that raised the current event; none when it is not flat.

@@ -24,7 +24,7 @@ void FinishFlat(FlatGadget& gadget) {
   if (gadget.eventHandler != nullptr) {
     tk::BindControlEvent(tk::ControlId{gadget.gadgetNumber}, gadget.eventHandler);
   }
-  gadget.paint(gadget);
+  RepaintFlat(gadget);
 }
 
 }  // namespace flat

@@ -2,8 +2,9 @@
 //
 // StartFlatCanvas makes the canvas and attaches it; the creator then fills in the kind's fields
 // (kind, flags, colours, paint, cleanup, eventHandler) and calls FinishFlat, which binds the event
-// handler to all the control's event types and paints once. No generic operation may reach the
-// control between the two, since the overrides call paint without testing it.
+// handler to all the control's event types and asks for the first paint (RepaintFlat). No
+// generic operation may reach the control between the two, since the overrides repaint without
+// testing paint.
 #pragma once
 
 #include <cstdint>

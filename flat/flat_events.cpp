@@ -49,7 +49,7 @@ bool Apply(FlatGadget& gadget, tk::EventType type, const FlatTransitions& rules)
 int RunFlatEvents(const FlatTransitions& rules) {
   FlatGadget* gadget = FlatFromEvent();
   if (gadget != nullptr && Apply(*gadget, tk::EventKind(), rules)) {
-    gadget->paint(*gadget);
+    RepaintFlat(*gadget);
   }
   return 0;
 }

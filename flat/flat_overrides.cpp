@@ -66,7 +66,7 @@ std::intptr_t SetFlatState(tk::GadgetObject& object, std::intptr_t value) {
     return 0;
   }
   gadget->state = IsTwoStateKind(gadget->kind) ? std::int32_t(value != 0) : std::int32_t(value);
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return 0;
 }
 
@@ -81,7 +81,7 @@ std::intptr_t SetFlatText(tk::GadgetObject& object, std::u16string_view text) {
     return 0;
   }
   gadget->text = text;
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return 0;
 }
 
@@ -92,7 +92,7 @@ std::intptr_t ResizeFlat(tk::GadgetObject& object, int x, int y, int width, int 
   }
   auto baseResize = gadget->baseOps->resize;
   std::intptr_t result = baseResize ? baseResize(object, x, y, width, height) : 0;
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return result;
 }
 
@@ -132,7 +132,7 @@ std::intptr_t SetFlatAttribute(tk::GadgetObject& object, int attribute, std::int
   } else {
     StoreKitAttribute(*gadget, attribute, value);
   }
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return result;
 }
 
@@ -142,7 +142,7 @@ std::intptr_t SetFlatColor(tk::GadgetObject& object, int slot, tk::Color color) 
     return 0;
   }
   FlatColor(*gadget, slot) = color;
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return 0;
 }
 
@@ -165,7 +165,7 @@ std::intptr_t SetFlatFont(tk::GadgetObject& object, tk::FontHandle font) {
     return 0;
   }
   gadget->font = font;
-  gadget->paint(*gadget);
+  RepaintFlat(*gadget);
   return 0;
 }
 

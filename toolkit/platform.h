@@ -73,6 +73,8 @@ int EditLineCount(Handle edit);
 void SetEditRect(Handle edit, Rect rect);
 Size ClientSize(Handle control);
 void SetImageViewPicture(Handle view, const Image* image);  // nullptr shows nothing
+// The picture is the toolkit's and stays where it is, changed only by the toolkit, until the
+// canvas is presented again or destroyed: a platform may read it whenever it draws.
 void PresentCanvas(Handle canvas, const PixelBuffer& picture);
 void CapturePointer(Handle canvas, bool capture);
 

@@ -72,6 +72,16 @@ TEST(Startup, ResultButtonsAreDisabledWithLightGreyCaptionsAndTheOverlayIsHidden
   EXPECT_EQ(tk::GetControlState(CopiedProgress), 0);
 }
 
+// The window is built invisible and every flat gadget is set up in several steps (colours, font,
+// state); each paints once, into the first frame, besides the blank picture of its creation.
+TEST(Startup, EachFlatGadgetIsPaintedOnceIntoTheFirstFrame) {
+  StartedKennwerk kennwerk;
+  for (tk::ControlId gadget : {GenerateButton, CopyButton, SaveButton, password::MinimizeButton,
+                               RevealProgress, CopiedProgress}) {
+    EXPECT_EQ(headless::CanvasPresentations(gadget), 2) << "gadget " << gadget.value;
+  }
+}
+
 TEST(Startup, NoTimerTicksBeforeTheFirstAction) {
   StartedKennwerk kennwerk;
   headless::Advance(5000);

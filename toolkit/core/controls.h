@@ -33,6 +33,14 @@ std::intptr_t CreateLabel(ControlId id, Rect rect, std::u16string_view text, Lab
 std::intptr_t CreateEdit(ControlId id, Rect rect, std::u16string_view text, EditOptions = {});
 std::intptr_t CreateContainer(ControlId id, Rect rect);  // no border; becomes the open container
 std::intptr_t CreateCanvas(ControlId id, Rect rect);     // a picture buffer with mouse events
+// A canvas that paints itself (the flat kit's gadgets) asks for each repaint through
+// RepaintCanvas, which runs the painter at once in a window that has been shown. Before a window
+// is first shown (it was opened invisible), a canvas's repaints wait: ShowWindow and
+// MinimizeWindow run each waiting painter once, in creation order, before the window appears,
+// so a canvas set up in several steps is painted once, into its first frame. A drawing started
+// on the canvas meanwhile runs the waiting painter first.
+using CanvasPainter = void (*)(GadgetObject& canvas);
+void RepaintCanvas(GadgetObject& canvas, CanvasPainter painter);
 // An image view takes the picture's size; without a picture it keeps the requested size.
 std::intptr_t CreateImageView(ControlId id, Rect rect, Handle image);
 void CloseContainer();

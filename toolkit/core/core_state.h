@@ -53,6 +53,7 @@ struct ControlRecord {
   Color front = -1;     // stock colours; -1 until set
   Color back = -1;
   PixelBuffer picture;                      // canvas
+  CanvasPainter waitingPaint = nullptr;     // canvas: a repaint waiting for the first showing
   Handle image = 0;                         // image view: the picture shown
   std::map<int, std::intptr_t> attributes;  // canvas attributes the program set
   CanvasPointer pointer;                    // canvas
@@ -65,6 +66,7 @@ struct WindowRecord {
   WindowCallback callback = nullptr;
   std::map<int, int> timers;  // running timers: number -> period in ms
   bool closing = false;       // its events are dropped from the start of the close
+  bool shown = false;         // shown at least once: its canvases repaint at once
   int requesters = 0;         // modal requesters open over it
   // The program's part of its keyboard table, in the order added.
   std::vector<KeyboardShortcut> shortcuts;
@@ -180,6 +182,11 @@ class MuteEvents {
   MuteEvents(const MuteEvents&) = delete;
   MuteEvents& operator=(const MuteEvents&) = delete;
 };
+
+// Runs the canvas's waiting painter (RepaintCanvas), if it has one.
+void RunWaitingPaint(ControlRecord& record);
+// Marks the window shown, then runs the waiting painters of its canvases in creation order.
+void PaintBeforeShowing(WindowId window);
 
 // A canvas picture of the given size, white as a fresh canvas is.
 PixelBuffer BlankPicture(int width, int height);

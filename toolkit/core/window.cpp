@@ -41,6 +41,7 @@ std::intptr_t OpenWindow(WindowId id, Rect rect, std::u16string_view title, Wind
   auto record = std::make_unique<core::WindowRecord>();
   record->id = id;
   record->handle = handle;
+  record->shown = !options.invisible;
   context->windows[id.value] = std::move(record);
   context->openContainers = {{.window = id, .container = {}, .handle = handle}};
   return chosen ? id.value : handle;
@@ -93,11 +94,13 @@ void SetWindowColor(WindowId id, Color color) {
 }
 
 void ShowWindow(WindowId id) {
+  core::PaintBeforeShowing(id);
   if (core::WindowRecord* record = Find(id))
     platform::ShowTopLevel(record->handle);
 }
 
 void MinimizeWindow(WindowId id) {
+  core::PaintBeforeShowing(id);
   if (core::WindowRecord* record = Find(id))
     platform::MinimizeTopLevel(record->handle);
 }

@@ -10,6 +10,7 @@ PixelBuffer* CanvasPictureOf(ControlId canvas) {
   if (!record || !record->object.ops || record->object.ops->type != GadgetType::Canvas) {
     return nullptr;
   }
+  RunWaitingPaint(*record);
   return &record->picture;
 }
 

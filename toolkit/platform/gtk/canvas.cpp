@@ -9,14 +9,16 @@ namespace {
 
 using core::PointerInput;
 
-// Paints the look's pixels at the top-left corner; 0xAARRGGBB is cairo's own pixel layout.
-void PaintPixels(cairo_t* cr, NativeLook& look, cairo_format_t format) {
-  int stride = cairo_format_stride_for_width(format, look.pixelsWidth);
-  if (look.pixels.empty() || stride != look.pixelsWidth * 4)
+// Paints 0xAARRGGBB pixels, cairo's own layout, at the top-left corner. Cairo only reads pixels
+// it paints from, so the toolkit's picture is painted where it is.
+void PaintPixels(cairo_t* cr, const std::vector<std::uint32_t>& pixels, int width, int height,
+                 cairo_format_t format) {
+  int stride = cairo_format_stride_for_width(format, width);
+  if (pixels.empty() || stride != width * 4)
     return;
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data()));
   cairo_surface_t* picture =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(look.pixels.data()),
-                                          format, look.pixelsWidth, look.pixelsHeight, stride);
+      cairo_image_surface_create_for_data(data, format, width, height, stride);
   cairo_set_source_surface(cr, picture, 0, 0);
   cairo_paint(cr);
   cairo_surface_destroy(picture);
@@ -24,19 +26,20 @@ void PaintPixels(cairo_t* cr, NativeLook& look, cairo_format_t format) {
 
 gboolean DrawCanvas(GtkWidget* canvas, cairo_t* cr, gpointer) {
   NativeLook* look = FindLook(canvas);
-  if (!look || look->pixels.empty()) {
+  const PixelBuffer* picture = look ? look->picture : nullptr;
+  if (!picture || picture->pixels.empty()) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     return TRUE;
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  PaintPixels(cr, *look, CAIRO_FORMAT_RGB24);
+  PaintPixels(cr, picture->pixels, picture->width, picture->height, CAIRO_FORMAT_RGB24);
   return TRUE;
 }
 
 gboolean DrawImageView(GtkWidget* view, cairo_t* cr, gpointer) {
   if (NativeLook* look = FindLook(view))
-    PaintPixels(cr, *look, CAIRO_FORMAT_ARGB32);
+    PaintPixels(cr, look->pixels, look->pixelsWidth, look->pixelsHeight, CAIRO_FORMAT_ARGB32);
   return TRUE;
 }
 
@@ -110,10 +113,7 @@ namespace tk::platform {
 using namespace tk::gtk;
 
 void PresentCanvas(Handle canvas, const PixelBuffer& picture) {
-  NativeLook& look = LookOf(ToWidget(canvas));
-  look.pixels = picture.pixels;
-  look.pixelsWidth = picture.width;
-  look.pixelsHeight = picture.height;
+  LookOf(ToWidget(canvas)).picture = &picture;
   gtk_widget_queue_draw(ToWidget(canvas));
 }
 

@@ -1,12 +1,15 @@
 // Bringing GTK up and down. GTK runs on its X11 backend (on a Wayland desktop through XWayland):
 // only there can a program place its window and start the system's move. Before the first font
 // is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
-// faces with the same metrics.
+// faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
+// own while GTK connects to the display and reads its theme, neither of which looks up a font.
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/fonts_conf.h"
@@ -43,9 +46,14 @@ int ReadScreenDpi() {
 }  // namespace
 
 void Init() {
-  LoadFontRules();
+  // One heap for every thread. The program's threads (fontconfig's start, Pango's font matching)
+  // are short-lived helpers whose results live on; a heap of their own each would keep its
+  // partly used pages for the rest of the run.
+  mallopt(M_ARENA_MAX, 1);
+  std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) {
+    fontRules.join();
     std::fputs("Kennwerk needs an X display (DISPLAY).\n", stderr);
     std::exit(1);
   }

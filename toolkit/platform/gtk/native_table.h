@@ -1,7 +1,7 @@
 // The GTK platform's object table: what it keeps per widget beyond what GTK keeps (the kind of
 // control, its place in its parent, the colours and font the program set and the style made from
-// them, a canvas's picture, an image view's premultiplied picture, a window's timers and the
-// focus it last reported). Entries are made when a widget is created and erased when its
+// them, where a canvas's picture is, an image view's premultiplied picture, a window's timers and
+// the focus it last reported). Entries are made when a widget is created and erased when its
 // top-level window is destroyed through Destroy, the only way widgets go.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolkit/core/geometry.h"
+#include "toolkit/core/pixels.h"
 #include "toolkit/platform/gtk/gtk.h"
 
 namespace tk::gtk {
@@ -29,9 +30,9 @@ struct NativeLook {
   std::optional<Color> back;    // background; the system's when unset
   FontHandle font = 0;          // 0 until the program sets one
   bool readOnly = false;
-  GtkCssProvider* style = nullptr;    // the style made from the above (shared, see styles)
-  std::vector<std::uint32_t> pixels;  // canvas: the picture last presented, 0xAARRGGBB;
-                                      // image view: premultiplied
+  GtkCssProvider* style = nullptr;       // the style made from the above (shared, see styles)
+  const PixelBuffer* picture = nullptr;  // canvas: the toolkit's picture, read when drawn
+  std::vector<std::uint32_t> pixels;     // image view: its picture, premultiplied 0xAARRGGBB
   int pixelsWidth = 0;
   int pixelsHeight = 0;
   std::map<int, GSource*> timers;      // window: its running timers by number

@@ -46,6 +46,10 @@ GtkWidget* Place(Handle parent, GtkWidget* control, Kind kind, Rect rect,
 
 GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
   GtkWidget* entry = NewAccessibleWidget(GTK_TYPE_ENTRY);
+  // The field never hides its text, so its hiding character is set rather than searched for
+  // again in every new style: the search shapes candidates such as U+25CF, and one the face
+  // lacks makes Pango load a monospace font for its box of hex digits.
+  gtk_entry_set_invisible_char(GTK_ENTRY(entry), '*');
   gtk_entry_set_has_frame(GTK_ENTRY(entry), FALSE);
   gtk_entry_set_width_chars(GTK_ENTRY(entry), 0);
   gtk_entry_set_alignment(GTK_ENTRY(entry), options.centered ? 0.5f : 0.0f);

@@ -14,6 +14,14 @@ namespace {
 
 using namespace tk::gtk;
 
+// Runs once the main loop has nothing more urgent, so after the window's first frame: decoding the
+// icon and handing it to the window manager is no part of showing the window.
+gboolean SetProgramIcon(gpointer window) {
+  if (GdkPixbuf* icon = ProgramIcon())
+    gtk_window_set_icon(GTK_WINDOW(window), icon);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean CloseRequested(GtkWidget* window, GdkEvent*, gpointer) {
   // The program decides; the window is destroyed only when the program closes it.
   core::OnCloseRequest(FromWidget(window));
@@ -26,8 +34,7 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   std::string title = ToUtf8(desc.title);
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
-  if (GdkPixbuf* icon = ProgramIcon())
-    gtk_window_set_icon(GTK_WINDOW(window), icon);
+  g_idle_add_full(G_PRIORITY_LOW, SetProgramIcon, g_object_ref(window), g_object_unref);
   gtk_window_set_decorated(GTK_WINDOW(window), !desc.borderless);
   gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
   gtk_window_move(GTK_WINDOW(window), desc.rect.x, desc.rect.y);
