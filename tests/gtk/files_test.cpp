@@ -4,8 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "password/whole_file_write.h"
 #include "tests/gtk/gtk_fixture.h"
@@ -25,6 +28,14 @@ std::string Bytes(const std::string& path) {
   return all.str();
 }
 
+std::vector<std::string> Names(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);
@@ -42,6 +53,19 @@ TEST(GtkFiles, WholeFileWritesArriveExactlyWithMode0600NewOrReplaced) {
     EXPECT_EQ(Bytes(path), "Passwort: \xc3\xa4#9\r\nEnde\r\n") << path;
     EXPECT_EQ(ModeOf(path), mode_t(0600)) << path;
   }
+}
+
+// The file chooser hands back the system's bytes, which need not be UTF-8: the path made of them
+// is the file that gets asked about and written, and nothing is made beside it.
+TEST(GtkFiles, ANameThatIsNotUtf8IsTheFileThatIsWritten) {
+  TempFolder folder;
+  const std::string chosen = folder.File("Bank\xE9.txt");
+  std::ofstream(chosen) << "alter Inhalt\n";
+  const std::u16string path = tk::gtk::FromFilename(chosen.c_str());
+  EXPECT_EQ(tk::FileSize(path), 13);
+  ASSERT_TRUE(password::WriteWholeFile(path, WriteLines));
+  EXPECT_EQ(Bytes(chosen), "Passwort: \xc3\xa4#9\r\nEnde\r\n");
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"Bank\xE9.txt"});
 }
 
 TEST(GtkFiles, OpeningInAMissingFolderFailsAndSizesTellFilesFromFolders) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "toolkit/core/text.h"
@@ -111,6 +112,35 @@ TEST_F(FilesTest, ModesCreateEmptyOrRefuseAsTheySay) {
   EXPECT_FALSE(File::Open(Path("old.txt"), File::Mode::ExistingTruncate));
   ASSERT_TRUE(held->Close());
   EXPECT_EQ(Read("old.txt"), "mine") << "a refused open must not empty the held file";
+}
+
+// A POSIX name need not be UTF-8. Each byte outside well-formed UTF-8 travels in the program's
+// paths as one of U+DC80 to U+DCFF and reaches the disk as it was, so the path names that file
+// and no other.
+TEST_F(FilesTest, NamesThatAreNotUtf8ReachTheDiskByteForByte) {
+  const struct {
+    std::string bytes;
+    std::u16string name;
+  } cases[] = {
+      {"Bank\xE9.txt", u"Bank\xDCE9.txt"},
+      {"\xC3\xA4\xF0\x9F\x94\x91\xEF\xBF\xBD", u"\u00E4\U0001F511\uFFFD"},
+      {"\xF0\x90\x82\x80", u"\U00010080"},      // a pair whose low half looks like a byte
+      {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},  // an encoded surrogate
+      {"\xC0\xAF\xF0\x9F\x98", u"\xDCC0\xDCAF\xDCF0\xDC9F\xDC98"},  // overlong, then cut short
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Put(c.bytes, "alt");
+    const std::u16string path = tk::FromUtf8(folder_.string()) + u"/" + c.name;
+    EXPECT_EQ(tk::FileSize(path), 3);
+    auto file = File::Open(path, File::Mode::ExistingTruncate);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Write("neu"));
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(Read(c.bytes), "neu");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
+            std::ssize(cases));
 }
 
 TEST_F(FilesTest, InjectedFailuresHitExactlyTheOperationNamed) {

@@ -203,6 +203,24 @@ TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   EXPECT_TRUE(OverlayUp());
 }
 
+// A POSIX name that is not UTF-8, as a file chooser may hand it back, is the file that is asked
+// about and replaced, not a new one beside it.
+TEST(Save, ANameThatIsNotUtf8IsTheFileAskedAboutAndReplaced) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  folder.Write("Bank\xE9.txt", kOldFile);
+  GenerateAndWait();
+  headless::AnswerSaveDialog(folder.Folder() + u"/Bank\xDCE9.txt");
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+  ClickAt(kSaveButton);
+
+  ASSERT_EQ(headless::RequestersShown().size(), 2u);
+  EXPECT_EQ(LastRequester().title, u"Achtung");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank\xE9.txt"});
+  EXPECT_TRUE(IsInfoFile(folder.Read("Bank\xE9.txt")));
+  EXPECT_TRUE(OverlayUp());
+}
+
 // Windows refuses to replace a file that another program holds open.
 TEST(Save, FileHeldOpenByAnotherProgramIsReportedAndKept) {
   StartedKennwerk kennwerk;

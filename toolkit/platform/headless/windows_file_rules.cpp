@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "toolkit/core/text.h"
 #include "toolkit/platform/headless/world.h"
+#include "toolkit/platform/posix/posix.h"
 
 namespace tk::headless {
 namespace {
@@ -55,7 +55,7 @@ bool HeldOpen(const std::string& path) {
 
 bool RefusesOpen(std::u16string_view path, FileMode mode) {
   return TakeScriptedOpenFailure(mode) ||
-         (TheWorld().fileFailures.refuseNewFiles && Creates(ToUtf8(path), mode));
+         (TheWorld().fileFailures.refuseNewFiles && Creates(posix::PathBytes(path), mode));
 }
 
 bool RefusesReplace(std::u16string_view target) {
@@ -63,7 +63,7 @@ bool RefusesReplace(std::u16string_view target) {
     --TheWorld().fileFailures.replaces;
     return true;
   }
-  const std::string path = ToUtf8(target);
+  const std::string path = posix::PathBytes(target);
   return ReadOnly(path) || HeldOpen(path);
 }
 

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "toolkit/core/text.h"
 #include "toolkit/platform/posix/posix.h"
 
 namespace tk::posix {
@@ -28,7 +27,7 @@ int FlagsFor(FileMode mode) {
 
 std::int64_t FileSize(std::u16string_view path) {
   struct stat info {};
-  if (::stat(ToUtf8(path).c_str(), &info) != 0)
+  if (::stat(PathBytes(path).c_str(), &info) != 0)
     return kFileMissing;
   if (S_ISDIR(info.st_mode))
     return kFileIsFolder;
@@ -36,7 +35,7 @@ std::int64_t FileSize(std::u16string_view path) {
 }
 
 int OpenDescriptor(std::u16string_view path, FileMode mode) {
-  int descriptor = ::open(ToUtf8(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
+  int descriptor = ::open(PathBytes(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
   if (descriptor < 0)
     return -1;
   bool empties = mode != FileMode::CreateNew;
@@ -48,7 +47,7 @@ int OpenDescriptor(std::u16string_view path, FileMode mode) {
 }
 
 std::optional<std::string> ReadWhole(std::u16string_view path) {
-  int descriptor = ::open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  int descriptor = ::open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0)
     return std::nullopt;
   std::string bytes;
@@ -87,11 +86,11 @@ bool CloseDescriptor(int descriptor) {
 }
 
 bool Rename(std::u16string_view from, std::u16string_view to) {
-  return std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0;
+  return std::rename(PathBytes(from).c_str(), PathBytes(to).c_str()) == 0;
 }
 
 bool Remove(std::u16string_view path) {
-  return ::unlink(ToUtf8(path).c_str()) == 0;
+  return ::unlink(PathBytes(path).c_str()) == 0;
 }
 
 }  // namespace tk::posix

@@ -15,6 +15,11 @@
 
 namespace tk::posix {
 
+// Paths at the edge: bytes that are not UTF-8 travel through the toolkit's UTF-16 as lone
+// surrogates U+DC80 to U+DCFF and come back unchanged (path_text.cpp).
+std::u16string PathText(std::string_view bytes);
+std::string PathBytes(std::u16string_view path);
+
 std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFileIsFolder
 // A descriptor, or -1. A file the program creates gets mode 0600. An open takes an exclusive
 // lock, so that a file held open elsewhere cannot be opened again; emptying happens only once
