@@ -38,8 +38,11 @@ int OpenDescriptor(std::u16string_view path, FileMode mode) {
   int descriptor = ::open(PathBytes(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
   if (descriptor < 0)
     return -1;
+  // A file opened to be emptied is written over in place: it becomes readable by its owner only
+  // before it loses a byte, so that what is written into it is never readable by others.
   bool empties = mode != FileMode::CreateNew;
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 || (empties && ::ftruncate(descriptor, 0) != 0)) {
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 ||
+      (empties && (::fchmod(descriptor, 0600) != 0 || ::ftruncate(descriptor, 0) != 0))) {
     ::close(descriptor);
     return -1;
   }
