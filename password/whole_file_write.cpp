@@ -12,8 +12,8 @@
 namespace password {
 namespace {
 
-// Each try takes a fresh name, so a name already taken (a stale file, a dangling link) or one the
-// file system refuses is passed by; a folder that refuses all of them takes no new file.
+// Each try takes a fresh name, so a name already taken (a stale file, a dangling link) is passed
+// by. Any other failure ends the tries: the folder refuses new files, or the save cannot be made.
 constexpr int kTemporaryTries = 8;
 constexpr std::u16string_view kTemporaryPrefix = u"~kw";
 constexpr std::u16string_view kNameCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789";
@@ -42,11 +42,13 @@ std::u16string TemporaryName(std::u16string_view target, int attempt) {
   return name;
 }
 
-std::optional<TemporaryFile> CreateBeside(std::u16string_view target) {
+std::optional<TemporaryFile> CreateBeside(std::u16string_view target, tk::FileError& error) {
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     std::u16string path = TemporaryName(target, attempt);
-    if (std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew))
+    if (std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew, error))
       return TemporaryFile{std::move(path), std::move(*file)};
+    if (error != tk::FileError::Exists)
+      break;
   }
   return std::nullopt;
 }
@@ -98,10 +100,13 @@ bool WriteInPlace(std::u16string_view target, FileWriter write) {
 
 }  // namespace
 
+// Only a folder that refuses new files sends the save through the old file; a name too long, a
+// full disk or a missing folder is a failed save that leaves the old file alone.
 bool WriteWholeFile(std::u16string_view target, FileWriter write) {
-  if (std::optional<TemporaryFile> temporary = CreateBeside(target))
+  tk::FileError error = tk::FileError::None;
+  if (std::optional<TemporaryFile> temporary = CreateBeside(target, error))
     return WriteBesideAndReplace(std::move(*temporary), target, write);
-  return WriteInPlace(target, write);
+  return error == tk::FileError::AccessDenied && WriteInPlace(target, write);
 }
 
 }  // namespace password

@@ -3,9 +3,9 @@
 // The new content goes into a file of its own beside the target, created anew in the same folder
 // under a short temporary name that does not grow with the target's name; it is flushed to the
 // disk, closed, and then put in the target's place in one step. Whatever fails, the temporary file
-// is removed and an existing target stays as it was. Only where the folder takes no new file at
-// all is the target itself written: its old content is read first, and put back if anything after
-// the emptying fails.
+// is removed and an existing target stays as it was. Only where the folder refuses new files is
+// the target itself written: its old content is read first, and put back if anything after the
+// emptying fails. Any other failure to make the file beside it fails the save.
 #pragma once
 
 #include <string_view>

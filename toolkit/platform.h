@@ -110,7 +110,8 @@ std::u16string DocumentsFolder();
 char16_t PathSeparator();
 
 std::int64_t FileSize(std::u16string_view path);
-Handle OpenNativeFile(std::u16string_view path, FileMode mode);       // 0 on failure
+// 0 on failure, and error says why.
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error);
 std::optional<std::string> ReadNativeFile(std::u16string_view path);  // the whole file
 bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);

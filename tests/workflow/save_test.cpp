@@ -3,7 +3,6 @@
 // overlay, leaves no temporary file and never touches the file that was there before.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -21,13 +20,7 @@ using namespace password;
 using namespace workflow_test;
 namespace headless = tk::headless;
 
-constexpr int kInfoFileLines = 37;
 const std::string kOldFile = std::string(5000, 'x') + "\r\nder alte Inhalt\r\n";
-
-bool IsInfoFile(const std::string& bytes) {
-  return bytes.starts_with("\r\nKennwerk v1-03-2018\r\n") &&
-         std::count(bytes.begin(), bytes.end(), '\n') == kInfoFileLines;
-}
 
 const headless::RequesterShown& LastRequester() {
   return headless::RequestersShown().back();

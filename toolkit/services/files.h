@@ -18,6 +18,8 @@ class File {
  public:
   using Mode = FileMode;
 
+  // None when the file cannot be opened; `why` then says why.
+  static std::optional<File> Open(std::u16string_view path, Mode mode, FileError& why);
   static std::optional<File> Open(std::u16string_view path, Mode mode);
   File(File&& other) noexcept;
   File& operator=(File&&) = delete;

@@ -1,5 +1,5 @@
 // The plain values the services hand across the platform seam: a local date and time, how a file
-// is opened, and what a message box offers and answers.
+// is opened and why an open failed, and what a message box offers and answers.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,14 @@ enum class FileMode {
   CreateNew,         // fails if the file exists
   CreateOrTruncate,  // read and write, not shared; created anew or emptied
   ExistingTruncate,  // an existing file, write only, emptied
+};
+
+// Why an open failed, as far as the program acts on it.
+enum class FileError {
+  None,
+  Exists,        // a new file's name is taken (by a file, a folder or a link)
+  AccessDenied,  // refused by permissions or a read-only file system
+  Other,         // anything else: a missing folder, a name too long, a full disk, a file held open
 };
 
 enum class MessageButtons { Ok, YesNo };

@@ -16,8 +16,8 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
-  int descriptor = posix::OpenDescriptor(path, mode);
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
+  int descriptor = posix::OpenDescriptor(path, mode, error);
   return descriptor < 0 ? 0 : Handle(descriptor) + 1;
 }
 

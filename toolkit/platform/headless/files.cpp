@@ -29,10 +29,11 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
-  if (headless::RefusesOpen(path, mode))
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
+  error = headless::RefusedOpen(path, mode);
+  if (error != FileError::None)
     return 0;
-  int descriptor = posix::OpenDescriptor(path, mode);
+  int descriptor = posix::OpenDescriptor(path, mode, error);
   if (descriptor < 0)
     return 0;
   headless::World& world = headless::TheWorld();

@@ -13,15 +13,16 @@
 namespace tk::headless {
 namespace {
 
-bool TakeScriptedOpenFailure(FileMode mode) {
+FileError TakeScriptedOpenFailure(FileMode mode) {
   auto& opens = TheWorld().fileFailures.opens;
   for (auto it = opens.begin(); it != opens.end(); ++it) {
-    if (!it->has_value() || **it == mode) {
+    if (!it->mode.has_value() || *it->mode == mode) {
+      const FileError error = it->error;
       opens.erase(it);
-      return true;
+      return error;
     }
   }
-  return false;
+  return FileError::None;
 }
 
 bool Exists(const std::string& path) {
@@ -53,9 +54,13 @@ bool HeldOpen(const std::string& path) {
 
 }  // namespace
 
-bool RefusesOpen(std::u16string_view path, FileMode mode) {
-  return TakeScriptedOpenFailure(mode) ||
-         (TheWorld().fileFailures.refuseNewFiles && Creates(posix::PathBytes(path), mode));
+// A folder that takes no new file refuses as Windows does when access is denied.
+FileError RefusedOpen(std::u16string_view path, FileMode mode) {
+  if (const FileError scripted = TakeScriptedOpenFailure(mode); scripted != FileError::None)
+    return scripted;
+  if (TheWorld().fileFailures.refuseNewFiles && Creates(posix::PathBytes(path), mode))
+    return FileError::AccessDenied;
+  return FileError::None;
 }
 
 bool RefusesReplace(std::u16string_view target) {

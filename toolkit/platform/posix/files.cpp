@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
+#include "toolkit/platform/posix/folder_entry.h"
 #include "toolkit/platform/posix/posix.h"
 
 namespace tk::posix {
@@ -23,34 +23,59 @@ int FlagsFor(FileMode mode) {
   return O_RDONLY;
 }
 
+// Permissions and a read-only file system refuse; for a new file that means its folder does.
+FileError ErrorOf(int error) {
+  switch (error) {
+    case EEXIST:
+      return FileError::Exists;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return FileError::AccessDenied;
+    default:
+      return FileError::Other;
+  }
+}
+
 }  // namespace
 
 std::int64_t FileSize(std::u16string_view path) {
+  const FolderEntry entry(path);
   struct stat info {};
-  if (::stat(PathBytes(path).c_str(), &info) != 0)
+  if (!entry.Opened() || ::fstatat(entry.Folder(), entry.Name(), &info, 0) != 0)
     return kFileMissing;
   if (S_ISDIR(info.st_mode))
     return kFileIsFolder;
   return std::int64_t(info.st_size);
 }
 
-int OpenDescriptor(std::u16string_view path, FileMode mode) {
-  int descriptor = ::open(PathBytes(path).c_str(), FlagsFor(mode) | O_CLOEXEC, 0600);
-  if (descriptor < 0)
+int OpenDescriptor(std::u16string_view path, FileMode mode, FileError& error) {
+  const FolderEntry entry(path);
+  if (!entry.Opened()) {
+    error = FileError::Other;
     return -1;
+  }
+  int descriptor = ::openat(entry.Folder(), entry.Name(), FlagsFor(mode) | O_CLOEXEC, 0600);
+  if (descriptor < 0) {
+    error = ErrorOf(errno);
+    return -1;
+  }
   // A file opened to be emptied is written over in place: it becomes readable by its owner only
   // before it loses a byte, so that what is written into it is never readable by others.
   bool empties = mode != FileMode::CreateNew;
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 ||
       (empties && (::fchmod(descriptor, 0600) != 0 || ::ftruncate(descriptor, 0) != 0))) {
     ::close(descriptor);
+    error = FileError::Other;
     return -1;
   }
   return descriptor;
 }
 
 std::optional<std::string> ReadWhole(std::u16string_view path) {
-  int descriptor = ::open(PathBytes(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const FolderEntry entry(path);
+  int descriptor =
+      entry.Opened() ? ::openat(entry.Folder(), entry.Name(), O_RDONLY | O_CLOEXEC) : -1;
   if (descriptor < 0)
     return std::nullopt;
   std::string bytes;
@@ -89,11 +114,15 @@ bool CloseDescriptor(int descriptor) {
 }
 
 bool Rename(std::u16string_view from, std::u16string_view to) {
-  return std::rename(PathBytes(from).c_str(), PathBytes(to).c_str()) == 0;
+  const FolderEntry source(from);
+  const FolderEntry target(to);
+  return source.Opened() && target.Opened() &&
+         ::renameat(source.Folder(), source.Name(), target.Folder(), target.Name()) == 0;
 }
 
 bool Remove(std::u16string_view path) {
-  return ::unlink(PathBytes(path).c_str()) == 0;
+  const FolderEntry entry(path);
+  return entry.Opened() && ::unlinkat(entry.Folder(), entry.Name(), 0) == 0;
 }
 
 }  // namespace tk::posix

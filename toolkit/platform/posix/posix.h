@@ -1,7 +1,8 @@
 // The POSIX services that every platform on a POSIX system shares (headless and gtk): files as
 // descriptors, the kernel's random bytes and the broken-down local time. These are the plain
-// system calls; what a platform adds (failure injection, refusals that imitate another system,
-// its own handle numbers) stays in that platform.
+// system calls, each on a file relative to its open folder (folder_entry.h); what a platform adds
+// (failure injection, refusals that imitate another system, its own handle numbers) stays in that
+// platform.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFil
 // A descriptor, or -1. A file the program creates gets mode 0600, and so does one it opens to
 // empty, before it is emptied. An open takes an exclusive lock, so that a file held open
 // elsewhere cannot be opened again; emptying happens only once the lock is held.
-int OpenDescriptor(std::u16string_view path, FileMode mode);
+int OpenDescriptor(std::u16string_view path, FileMode mode, FileError& error);
 // The whole content of a file, or none when it cannot be opened or read.
 std::optional<std::string> ReadWhole(std::u16string_view path);
 bool WriteAll(int descriptor, std::string_view bytes);

@@ -1,5 +1,7 @@
 // Files through the Win32 file API. Files are opened without sharing, so no other program reads
 // or writes one while it is open; a replacement takes the target's place in one move.
+#include <algorithm>
+
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
 #include "toolkit/services/service_types.h"
@@ -13,11 +15,39 @@ HANDLE ToFile(Handle file) {
   return reinterpret_cast<HANDLE>(file);
 }
 
+// The path for a file call. A full path of MAX_PATH characters or more takes the \\?\ form, in
+// which the file calls take up to 32,767; since that form skips the system's tidying of the path,
+// its separators become backslashes. Shorter paths, and relative ones, go as they are.
+std::wstring FilePath(std::u16string_view path) {
+  std::wstring wide = Wide(path);
+  const bool drive = wide.size() > 2 && wide[1] == L':' && (wide[2] == L'\\' || wide[2] == L'/');
+  const bool share =
+      wide.starts_with(L"\\\\") && !wide.starts_with(L"\\\\?\\") && !wide.starts_with(L"\\\\.\\");
+  if (wide.size() < MAX_PATH || !(drive || share))
+    return wide;
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  return drive ? L"\\\\?\\" + wide : L"\\\\?\\UNC" + wide.substr(1);
+}
+
+// For a new file, a refused access means that its folder takes no new file.
+FileError ErrorOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return FileError::Exists;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return FileError::AccessDenied;
+    default:
+      return FileError::Other;
+  }
+}
+
 }  // namespace
 
 std::int64_t FileSize(std::u16string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  if (!::GetFileAttributesExW(FilePath(path).c_str(), GetFileExInfoStandard, &data)) {
     return kFileMissing;
   }
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -25,7 +55,7 @@ std::int64_t FileSize(std::u16string_view path) {
   return (std::int64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
   DWORD access = GENERIC_READ | GENERIC_WRITE;
   DWORD disposition = CREATE_ALWAYS;
   switch (mode) {
@@ -40,14 +70,18 @@ Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
       disposition = TRUNCATE_EXISTING;
       break;
   }
-  HANDLE file = ::CreateFileW(Wide(path).c_str(), access, 0, nullptr, disposition,
+  HANDLE file = ::CreateFileW(FilePath(path).c_str(), access, 0, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? 0 : reinterpret_cast<Handle>(file);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = ErrorOf(::GetLastError());
+    return 0;
+  }
+  return reinterpret_cast<Handle>(file);
 }
 
 // Shared for reading only: a file that another program is writing is not read half-way.
 std::optional<std::string> ReadNativeFile(std::u16string_view path) {
-  HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  HANDLE file = ::CreateFileW(FilePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return std::nullopt;
@@ -84,12 +118,12 @@ bool CloseNativeFile(Handle file) {
 }
 
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
-  return ::MoveFileExW(Wide(replacement).c_str(), Wide(target).c_str(),
+  return ::MoveFileExW(FilePath(replacement).c_str(), FilePath(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
 bool RemoveNativeFile(std::u16string_view path) {
-  return ::DeleteFileW(Wide(path).c_str()) != FALSE;
+  return ::DeleteFileW(FilePath(path).c_str()) != FALSE;
 }
 
 }  // namespace tk::platform
