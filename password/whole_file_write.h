@@ -2,7 +2,8 @@
 //
 // The new content goes into a file of its own beside the target, created anew in the same folder
 // under a short temporary name that does not grow with the target's name; it is flushed to the
-// disk, closed, and then put in the target's place in one step. Whatever fails, the temporary file
+// disk, closed, and then put in the target's place in one step, which the platform makes lasting
+// (the folder synced after the rename, or a move written through) before the save counts as done. Whatever fails, the temporary file
 // is removed and an existing target stays as it was. Only where the folder refuses new files is
 // the target itself written: its old content is read first, and put back if anything after the
 // emptying fails. Any other failure to make the file beside it fails the save.

@@ -130,6 +130,18 @@ TEST(WholeFileWrite, TargetsThatRefuseKeepTheirOldContent) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
 }
 
+// The folder is synced after the replace, so that a power cut cannot undo a save reported done. A
+// sync that fails is a failed save, although the new file is in place by then.
+TEST(WholeFileWrite, AFolderThatCannotBeSyncedAfterTheReplaceFailsTheSave) {
+  headless::Session session;
+  SaveFolder folder;
+  folder.Write("Bank.txt", kOld);
+  headless::FailNextFolderSync();
+  EXPECT_FALSE(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
+  EXPECT_EQ(folder.Read("Bank.txt"), kNew);
+}
+
 // The road decides whether the old file is replaced (a new file in its place) or written over
 // (the same file); either way the file that holds the password is readable by its owner only,
 // also where the old one was open to everyone.

@@ -1,5 +1,6 @@
 // Files are plain POSIX files (toolkit/platform/posix): created with mode 0600, replaced by a
-// rename. A file's handle is its descriptor plus one, so that 0 stays the failure.
+// rename that the folder's sync makes lasting. A file's handle is its descriptor plus one, so that
+// 0 stays the failure.
 #include "toolkit/platform.h"
 #include "toolkit/platform/posix/posix.h"
 

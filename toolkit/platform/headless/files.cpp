@@ -74,10 +74,12 @@ bool CloseNativeFile(Handle file) {
   return !TakeFailure(headless::TheWorld().fileFailures.closes) && closed;
 }
 
+// A failed folder sync comes after the rename, as it would.
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
   if (headless::RefusesReplace(target))
     return false;
-  return posix::Rename(replacement, target);
+  return posix::Rename(replacement, target) &&
+         !TakeFailure(headless::TheWorld().fileFailures.folderSyncs);
 }
 
 bool RemoveNativeFile(std::u16string_view path) {

@@ -107,6 +107,7 @@ void FailWrite(int n);  // the n-th write from now (1: the next one)
 void FailNextFlush();
 void FailNextClose();
 void FailNextReplace();
+void FailNextFolderSync();  // the sync of the folder after the next replace, which does happen
 void FailNextRead();
 // Every open that would create a file fails with AccessDenied, as in a folder that takes no new
 // file.

@@ -46,6 +46,10 @@ void FailNextReplace() {
   ++TheWorld().fileFailures.replaces;
 }
 
+void FailNextFolderSync() {
+  ++TheWorld().fileFailures.folderSyncs;
+}
+
 void FailNextRead() {
   ++TheWorld().fileFailures.reads;
 }

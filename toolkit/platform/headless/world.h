@@ -91,6 +91,7 @@ struct FileFailures {
   int flushes = 0;
   int closes = 0;
   int replaces = 0;
+  int folderSyncs = 0;  // the sync of the folder after a replace
   int reads = 0;
   bool refuseNewFiles = false;  // a folder that takes no new file
 };

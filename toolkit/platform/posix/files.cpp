@@ -113,11 +113,14 @@ bool CloseDescriptor(int descriptor) {
   return ::close(descriptor) == 0;
 }
 
+// The target's folder is opened for reading before the rename, so that a folder that cannot be
+// synced is not changed either.
 bool Rename(std::u16string_view from, std::u16string_view to) {
   const FolderEntry source(from);
-  const FolderEntry target(to);
+  const FolderEntry target(to, FolderEntry::Access::Read);
   return source.Opened() && target.Opened() &&
-         ::renameat(source.Folder(), source.Name(), target.Folder(), target.Name()) == 0;
+         ::renameat(source.Folder(), source.Name(), target.Folder(), target.Name()) == 0 &&
+         ::fsync(target.Folder()) == 0;
 }
 
 bool Remove(std::u16string_view path) {

@@ -31,6 +31,8 @@ std::optional<std::string> ReadWhole(std::u16string_view path);
 bool WriteAll(int descriptor, std::string_view bytes);
 bool SyncDescriptor(int descriptor);
 bool CloseDescriptor(int descriptor);
+// Renames, then syncs the target's folder, so that the rename outlives a power cut. False when
+// either fails; after a failed sync the rename has happened.
 bool Rename(std::u16string_view from, std::u16string_view to);
 bool Remove(std::u16string_view path);
 
