@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/refused_call.h"
 #include "toolkit/core/text.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/services/clock.h"
@@ -141,6 +142,17 @@ TEST_F(FilesTest, NamesThatAreNotUtf8ReachTheDiskByteForByte) {
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
             std::ssize(cases));
+}
+
+// An open that fails after it made the file removes it again: no empty file is left where there
+// was none.
+TEST_F(FilesTest, AnOpenThatFailsAfterMakingTheFileLeavesNothing) {
+  for (File::Mode mode : {File::Mode::CreateNew, File::Mode::CreateOrTruncate}) {
+    const auto opened = kennwerk_test::WithCallRefused(
+        SYS_flock, EWOULDBLOCK, [&] { return File::Open(Path("neu.txt"), mode).has_value(); });
+    EXPECT_EQ(opened, kennwerk_test::ChildResult::False);
+    EXPECT_EQ(tk::FileSize(Path("neu.txt")), tk::kFileMissing);
+  }
 }
 
 TEST_F(FilesTest, InjectedFailuresHitExactlyTheOperationNamed) {

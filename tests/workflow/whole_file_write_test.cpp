@@ -11,16 +11,16 @@
 #include <string>
 #include <string_view>
 
-#include "refused_call.h"
 #include "saved_files.h"
+#include "tests/refused_call.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace {
 
-using workflow_test::ChildResult;
+using kennwerk_test::ChildResult;
+using kennwerk_test::WithCallRefused;
 using workflow_test::HeldByAnotherProgram;
 using workflow_test::SaveFolder;
-using workflow_test::WithCallRefused;
 namespace headless = tk::headless;
 
 constexpr std::string_view kPieces[] = {"erste Zeile\r\n", "zweite Zeile\r\n", "dritte\r\n"};
@@ -204,6 +204,11 @@ TEST(WholeFileWrite, CallsTheSystemRefusesDecideTheOutcome) {
   } cases[] = {
       {"the old file's mode cannot be changed: nothing is written", kRoads[1], SYS_fchmod, EPERM,
        false},
+      {"a file system without locks (ENOLCK)", kRoads[0], SYS_flock, ENOLCK, true},
+      {"a file system without locks (ENOLCK)", kRoads[1], SYS_flock, ENOLCK, true},
+      {"a file system without locks (EOPNOTSUPP)", kRoads[0], SYS_flock, EOPNOTSUPP, true},
+      {"a lock that cannot be had", kRoads[0], SYS_flock, EWOULDBLOCK, false},
+      {"a lock that cannot be had", kRoads[1], SYS_flock, EWOULDBLOCK, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.road.name) + ", " + c.story);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "toolkit/platform/headless/world.h"
@@ -41,13 +42,13 @@ bool ReadOnly(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
 }
 
-// Every open of the headless files takes an exclusive lock: one that cannot be had means the file
-// is open, as an open without sharing on Windows.
+// Every open of the headless files takes an exclusive lock: one that is held elsewhere means the
+// file is open, as an open without sharing on Windows. A file system without locks tells nothing.
 bool HeldOpen(const std::string& path) {
   int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0)
     return false;
-  bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+  bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
   ::close(descriptor);
   return held;
 }

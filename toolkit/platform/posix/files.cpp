@@ -11,16 +11,41 @@
 namespace tk::posix {
 namespace {
 
-int FlagsFor(FileMode mode) {
+// Opens the file as the mode says; `created` tells whether this open made it. An existing file is
+// opened first where one may be, so that a file made here is known to be new.
+int OpenAt(const FolderEntry& entry, FileMode mode, bool& created) {
+  constexpr int kNew = O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC;
+  created = false;
+  int descriptor = -1;
   switch (mode) {
     case FileMode::CreateNew:
-      return O_RDWR | O_CREAT | O_EXCL;
+      descriptor = ::openat(entry.Folder(), entry.Name(), kNew, 0600);
+      break;
     case FileMode::CreateOrTruncate:
-      return O_RDWR | O_CREAT;
+      descriptor = ::openat(entry.Folder(), entry.Name(), O_RDWR | O_CLOEXEC);
+      if (descriptor >= 0 || errno != ENOENT)
+        return descriptor;
+      descriptor = ::openat(entry.Folder(), entry.Name(), kNew, 0600);
+      break;
     case FileMode::ExistingTruncate:
-      return O_WRONLY;
+      return ::openat(entry.Folder(), entry.Name(), O_WRONLY | O_CLOEXEC);
   }
-  return O_RDONLY;
+  created = descriptor >= 0;
+  return descriptor;
+}
+
+// A file system without locks (NFS without its lock daemon, some FUSE file systems) gives none
+// to anyone: the file is used without one. Any other refusal means that the file is held.
+bool Lock(int descriptor) {
+  return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP;
+}
+
+// A file opened to be emptied is written over in place: it becomes readable by its owner only
+// before it loses a byte, so that what is written into it is never readable by others.
+bool Prepare(int descriptor, FileMode mode) {
+  const bool empties = mode != FileMode::CreateNew;
+  return Lock(descriptor) &&
+         (!empties || (::fchmod(descriptor, 0600) == 0 && ::ftruncate(descriptor, 0) == 0));
 }
 
 // Permissions and a read-only file system refuse; for a new file that means its folder does.
@@ -55,17 +80,16 @@ int OpenDescriptor(std::u16string_view path, FileMode mode, FileError& error) {
     error = FileError::Other;
     return -1;
   }
-  int descriptor = ::openat(entry.Folder(), entry.Name(), FlagsFor(mode) | O_CLOEXEC, 0600);
+  bool created = false;
+  const int descriptor = OpenAt(entry, mode, created);
   if (descriptor < 0) {
     error = ErrorOf(errno);
     return -1;
   }
-  // A file opened to be emptied is written over in place: it becomes readable by its owner only
-  // before it loses a byte, so that what is written into it is never readable by others.
-  bool empties = mode != FileMode::CreateNew;
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 ||
-      (empties && (::fchmod(descriptor, 0600) != 0 || ::ftruncate(descriptor, 0) != 0))) {
+  if (!Prepare(descriptor, mode)) {
     ::close(descriptor);
+    if (created)
+      ::unlinkat(entry.Folder(), entry.Name(), 0);
     error = FileError::Other;
     return -1;
   }

@@ -17,7 +17,7 @@
 #include <functional>
 #include <iterator>
 
-namespace workflow_test {
+namespace kennwerk_test {
 
 enum class ChildResult { False, True, Died };
 
@@ -50,4 +50,4 @@ inline ChildResult WithCallRefused(long number, int error, const std::function<b
   return WEXITSTATUS(status) == 1 ? ChildResult::True : ChildResult::False;
 }
 
-}  // namespace workflow_test
+}  // namespace kennwerk_test
