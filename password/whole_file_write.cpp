@@ -78,11 +78,9 @@ bool PutBack(std::u16string_view target, std::string_view old) {
   return file && file->Write(old) && file->Flush() && file->Close();
 }
 
-// A file that cannot be read first is not written: its content could not be put back.
-bool WriteInPlace(std::u16string_view target, FileWriter write) {
-  const std::int64_t size = tk::FileSize(target);
-  if (size == tk::kFileIsFolder)
-    return false;
+// A file that cannot be read first is not written: its content could not be put back. So a file
+// too large to hold in memory is not written either.
+bool WriteInPlace(std::u16string_view target, std::int64_t size, FileWriter write) {
   std::optional<std::string> old;
   if (size != tk::kFileMissing && !(old = tk::ReadWholeFile(target)))
     return false;
@@ -102,11 +100,16 @@ bool WriteInPlace(std::u16string_view target, FileWriter write) {
 
 // Only a folder that refuses new files sends the save through the old file; a name too long, a
 // full disk or a missing folder is a failed save that leaves the old file alone.
+// A folder, a pipe or a device is not a file to replace or write over: refused before anything
+// is made.
 bool WriteWholeFile(std::u16string_view target, FileWriter write) {
+  const std::int64_t size = tk::FileSize(target);
+  if (size == tk::kFileIsFolder || size == tk::kFileIsSpecial)
+    return false;
   tk::FileError error = tk::FileError::None;
   if (std::optional<TemporaryFile> temporary = CreateBeside(target, error))
     return WriteBesideAndReplace(std::move(*temporary), target, write);
-  return error == tk::FileError::AccessDenied && WriteInPlace(target, write);
+  return error == tk::FileError::AccessDenied && WriteInPlace(target, size, write);
 }
 
 }  // namespace password

@@ -6,7 +6,8 @@
 // (the folder synced after the rename, or a move written through) before the save counts as done. Whatever fails, the temporary file
 // is removed and an existing target stays as it was. Only where the folder refuses new files is
 // the target itself written: its old content is read first, and put back if anything after the
-// emptying fails. Any other failure to make the file beside it fails the save.
+// emptying fails. Any other failure to make the file beside it fails the save, and so does a
+// target that is no file (a folder, a pipe, a device) or, written in place, one too large to keep.
 #pragma once
 
 #include <string_view>

@@ -112,7 +112,8 @@ char16_t PathSeparator();
 std::int64_t FileSize(std::u16string_view path);
 // 0 on failure, and error says why.
 Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error);
-std::optional<std::string> ReadNativeFile(std::u16string_view path);  // the whole file
+// The whole file, a plain one of kWholeFileReadLimit bytes at most.
+std::optional<std::string> ReadNativeFile(std::u16string_view path);
 bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);
 bool CloseNativeFile(Handle file);

@@ -1,12 +1,16 @@
 // The platform services as the program sees them: dates, files, random bytes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/refused_call.h"
 #include "toolkit/core/text.h"
@@ -153,6 +157,39 @@ TEST_F(FilesTest, AnOpenThatFailsAfterMakingTheFileLeavesNothing) {
     EXPECT_EQ(opened, kennwerk_test::ChildResult::False);
     EXPECT_EQ(tk::FileSize(Path("neu.txt")), tk::kFileMissing);
   }
+}
+
+// Only plain files are opened or read. A pipe would block the open until its other end comes, and
+// a device may never end: each is refused at once and left as it was. The alarm ends the test
+// should an open wait all the same.
+TEST_F(FilesTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0666), 0);
+  std::vector<std::string> names{"pipe"};
+  if (::mknod((folder_ / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+    names.push_back("device");  // the zero device, where this system lets a test make one
+  ::alarm(30);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ::chmod((folder_ / name).c_str(), 0666);
+    EXPECT_EQ(tk::FileSize(Path(name)), tk::kFileIsSpecial);
+    EXPECT_FALSE(tk::ReadWholeFile(Path(name)));
+    for (File::Mode mode : {File::Mode::CreateOrTruncate, File::Mode::ExistingTruncate})
+      EXPECT_FALSE(File::Open(Path(name), mode));
+    struct stat info {};
+    ::lstat((folder_ / name).c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+  }
+  ::alarm(0);
+}
+
+// No info file comes near the limit: a file past it is not read, so that it is not written in
+// place either.
+TEST_F(FilesTest, WholeFilesAreReadUpToTheLimit) {
+  Put("limit.txt", std::string(tk::kWholeFileReadLimit, 'a'));
+  EXPECT_EQ(tk::ReadWholeFile(Path("limit.txt")).value_or("").size(),
+            std::size_t(tk::kWholeFileReadLimit));
+  Put("over.txt", std::string(tk::kWholeFileReadLimit + 1, 'a'));
+  EXPECT_FALSE(tk::ReadWholeFile(Path("over.txt")));
 }
 
 TEST_F(FilesTest, InjectedFailuresHitExactlyTheOperationNamed) {

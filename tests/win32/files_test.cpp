@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -77,6 +80,46 @@ TEST_F(Win32Files, AFailedOpenSaysWhy) {
   EXPECT_EQ(why, tk::FileError::Exists);
   EXPECT_FALSE(tk::File::Open(folder.File16(L"fehlt\\x.txt"), tk::File::Mode::CreateNew, why));
   EXPECT_EQ(why, tk::FileError::Other);
+}
+
+// A named pipe's server end; a client that connects waits on its reads for what this end writes.
+HANDLE ServePipe(const std::wstring& name) {
+  return ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+}
+
+// Only files on a disk are opened or read: a read from a pipe would wait for its other end. The
+// read runs on a thread of its own with a time limit, so that the test ends all the same.
+TEST_F(Win32Files, APipeIsRefusedWithoutWaiting) {
+  const std::wstring name = L"\\\\.\\pipe\\kennwerk-" + std::to_wstring(::GetCurrentProcessId());
+  const std::u16string path(name.begin(), name.end());
+  HANDLE forOpen = ServePipe(name);
+  HANDLE forRead = ServePipe(name);
+  ASSERT_NE(forOpen, INVALID_HANDLE_VALUE);
+  ASSERT_NE(forRead, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(tk::File::Open(path, tk::File::Mode::CreateOrTruncate));
+  auto read = std::async(std::launch::async, [&] { return tk::ReadWholeFile(path); });
+  const bool done = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  ::CloseHandle(forRead);  // ends a read that waits, so that the test goes on
+  ::CloseHandle(forOpen);
+  EXPECT_TRUE(done) << "the read waited for the pipe's other end";
+  EXPECT_FALSE(read.get());
+}
+
+// A file is read whole only up to the limit, which no info file comes near; its size is looked at
+// first, so a file of 3 GiB (more than a 32-bit process can hold) is refused before a byte is read.
+TEST_F(Win32Files, AFileLargerThanTheLimitIsNotRead) {
+  const std::string over(std::size_t(tk::kWholeFileReadLimit) + 1, 'a');
+  std::ofstream(std::filesystem::path(folder.File(L"gross.txt")), std::ios::binary) << over;
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"gross.txt")));
+  HANDLE huge = ::CreateFileW(folder.File(L"riesig.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, 0, nullptr);
+  ASSERT_NE(huge, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end{};
+  end.QuadPart = std::int64_t(3) << 30;
+  EXPECT_TRUE(::SetFilePointerEx(huge, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(huge));
+  ::CloseHandle(huge);
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"riesig.txt")));
 }
 
 // Folders nested past MAX_PATH, made, read and removed through the \\?\ form.

@@ -5,6 +5,7 @@
 // owner only, and every other entry as it was, a failed save changing nothing at all.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,6 +97,31 @@ const OddTarget kTargets[] = {
      true,
      {"Bank.txt"},
      {"Bank.txt"}},
+    {"a pipe",
+     [](const SaveFolder& folder) {
+       ::mkfifo(tk::ToUtf8(folder.PathOf("Bank.txt")).c_str(), 0666);
+       return std::string("Bank.txt");
+     },
+     false,
+     {},
+     {}},
+    {"a device (the zero device)",
+     [](const SaveFolder& folder) {
+       const std::string path = tk::ToUtf8(folder.PathOf("Bank.txt"));
+       return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0 ? "Bank.txt" : "";
+     },
+     false,
+     {},
+     {}},
+    {"a file of 3 GiB (sparse): too large to keep in memory for writing over",
+     [](const SaveFolder& folder) {
+       folder.Write("Bank.txt", kOld);
+       fs::resize_file(tk::ToUtf8(folder.PathOf("Bank.txt")), std::uintmax_t(3) << 30);
+       return std::string("Bank.txt");
+     },
+     true,
+     {"Bank.txt"},
+     {}},
     {"a folder",
      [](const SaveFolder& folder) {
        folder.MakeFolder("Bank.txt");

@@ -15,9 +15,14 @@ struct LocalDateTime {
   int second = 0;
 };
 
-// What FileSize gives for a path that names no file, or a folder.
+// What FileSize gives for a path that names no file, a folder, or something that is neither a file
+// nor a folder (a pipe, a device, a socket).
 inline constexpr std::int64_t kFileMissing = -1;
 inline constexpr std::int64_t kFileIsFolder = -2;
+inline constexpr std::int64_t kFileIsSpecial = -3;
+
+// The largest file that ReadWholeFile reads; no info file comes near it.
+inline constexpr std::int64_t kWholeFileReadLimit = 1 << 20;
 
 // How a file is opened.
 enum class FileMode {

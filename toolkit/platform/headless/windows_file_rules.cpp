@@ -45,7 +45,7 @@ bool ReadOnly(const std::string& path) {
 // Every open of the headless files takes an exclusive lock: one that is held elsewhere means the
 // file is open, as an open without sharing on Windows. A file system without locks tells nothing.
 bool HeldOpen(const std::string& path) {
-  int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0)
     return false;
   bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;

@@ -13,8 +13,10 @@ namespace {
 
 // Opens the file as the mode says; `created` tells whether this open made it. An existing file is
 // opened first where one may be, so that a file made here is known to be new.
+// A pipe would block the open until a reader or writer comes: nothing is opened waiting.
 int OpenAt(const FolderEntry& entry, FileMode mode, bool& created) {
   constexpr int kNew = O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC;
+  constexpr int kExisting = O_NONBLOCK | O_CLOEXEC;
   created = false;
   int descriptor = -1;
   switch (mode) {
@@ -22,13 +24,13 @@ int OpenAt(const FolderEntry& entry, FileMode mode, bool& created) {
       descriptor = ::openat(entry.Folder(), entry.Name(), kNew, 0600);
       break;
     case FileMode::CreateOrTruncate:
-      descriptor = ::openat(entry.Folder(), entry.Name(), O_RDWR | O_CLOEXEC);
+      descriptor = ::openat(entry.Folder(), entry.Name(), O_RDWR | kExisting);
       if (descriptor >= 0 || errno != ENOENT)
         return descriptor;
       descriptor = ::openat(entry.Folder(), entry.Name(), kNew, 0600);
       break;
     case FileMode::ExistingTruncate:
-      return ::openat(entry.Folder(), entry.Name(), O_WRONLY | O_CLOEXEC);
+      return ::openat(entry.Folder(), entry.Name(), O_WRONLY | kExisting);
   }
   created = descriptor >= 0;
   return descriptor;
@@ -40,11 +42,19 @@ bool Lock(int descriptor) {
   return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno == ENOLCK || errno == EOPNOTSUPP;
 }
 
+// Only a plain file is written: a pipe, a device or a socket is refused before anything else.
+bool IsPlainFile(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // A file opened to be emptied is written over in place: it becomes readable by its owner only
 // before it loses a byte, so that what is written into it is never readable by others.
 bool Prepare(int descriptor, FileMode mode) {
   const bool empties = mode != FileMode::CreateNew;
-  return Lock(descriptor) &&
+  return IsPlainFile(descriptor) &&
+         ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0 &&
+         Lock(descriptor) &&
          (!empties || (::fchmod(descriptor, 0600) == 0 && ::ftruncate(descriptor, 0) == 0));
 }
 
@@ -71,6 +81,8 @@ std::int64_t FileSize(std::u16string_view path) {
     return kFileMissing;
   if (S_ISDIR(info.st_mode))
     return kFileIsFolder;
+  if (!S_ISREG(info.st_mode))
+    return kFileIsSpecial;
   return std::int64_t(info.st_size);
 }
 
@@ -96,22 +108,29 @@ int OpenDescriptor(std::u16string_view path, FileMode mode, FileError& error) {
   return descriptor;
 }
 
+// Read up to one byte past the limit, so that a file that grew meanwhile is refused too.
 std::optional<std::string> ReadWhole(std::u16string_view path) {
   const FolderEntry entry(path);
-  int descriptor =
-      entry.Opened() ? ::openat(entry.Folder(), entry.Name(), O_RDONLY | O_CLOEXEC) : -1;
+  const int descriptor =
+      entry.Opened() ? ::openat(entry.Folder(), entry.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                     : -1;
   if (descriptor < 0)
     return std::nullopt;
+  struct stat info {};
   std::string bytes;
-  char chunk[4096];
-  ssize_t got = 0;
-  do {
-    got = ::read(descriptor, chunk, sizeof(chunk));
-    if (got > 0)
-      bytes.append(chunk, std::size_t(got));
-  } while (got > 0 || (got < 0 && errno == EINTR));
+  ssize_t got = -1;
+  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) &&
+      info.st_size <= kWholeFileReadLimit) {
+    char chunk[4096];
+    do {
+      got = ::read(descriptor, chunk, sizeof(chunk));
+      if (got > 0)
+        bytes.append(chunk, std::size_t(got));
+    } while ((got > 0 && bytes.size() <= std::size_t(kWholeFileReadLimit)) ||
+             (got < 0 && errno == EINTR));
+  }
   ::close(descriptor);
-  if (got < 0)
+  if (got != 0)
     return std::nullopt;
   return bytes;
 }

@@ -21,14 +21,15 @@ namespace tk::posix {
 std::u16string PathText(std::string_view bytes);
 std::string PathBytes(std::u16string_view path);
 
-std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFileIsFolder
+// Bytes, or kFileMissing, kFileIsFolder, kFileIsSpecial.
+std::int64_t FileSize(std::u16string_view path);
 // A descriptor, or -1 and why. A file the program creates gets mode 0600, and so does one it
 // opens to empty, before it is emptied. An open takes an exclusive lock, so that a file held open
 // elsewhere cannot be opened again (a file system without locks gives none, and the file is used
 // without); emptying happens only once the lock is held. An open that fails after making the file
-// removes it again.
+// removes it again. Only a plain file is opened, without blocking on a pipe.
 int OpenDescriptor(std::u16string_view path, FileMode mode, FileError& error);
-// The whole content of a file, or none when it cannot be opened or read.
+// The whole content of a plain file of kWholeFileReadLimit bytes at most, or none.
 std::optional<std::string> ReadWhole(std::u16string_view path);
 bool WriteAll(int descriptor, std::string_view bytes);
 bool SyncDescriptor(int descriptor);

@@ -1,6 +1,7 @@
 // Files through the Win32 file API. Files are opened without sharing, so no other program reads
 // or writes one while it is open; a replacement takes the target's place in one move.
 #include <algorithm>
+#include <memory>
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
@@ -11,8 +12,15 @@ namespace {
 
 using namespace tk::win32;
 
+using OwnedFile = std::unique_ptr<void, decltype(&::CloseHandle)>;
+
 HANDLE ToFile(Handle file) {
   return reinterpret_cast<HANDLE>(file);
+}
+
+// Only a file on a disk: a pipe would wait for its other end, a device (NUL, CON) is no file.
+bool IsPlainFile(HANDLE file) {
+  return ::GetFileType(file) == FILE_TYPE_DISK;
 }
 
 // The path for a file call. A full path of MAX_PATH characters or more takes the \\?\ form, in
@@ -76,23 +84,37 @@ Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error)
     error = ErrorOf(::GetLastError());
     return 0;
   }
+  if (!IsPlainFile(file)) {
+    ::CloseHandle(file);
+    error = FileError::Other;
+    return 0;
+  }
   return reinterpret_cast<Handle>(file);
 }
 
-// Shared for reading only: a file that another program is writing is not read half-way.
+// Shared for reading only: a file that another program is writing is not read half-way. Its size
+// is looked at before a byte is read, and reading stops one byte past the limit, so that a file
+// that grew meanwhile is refused too.
 std::optional<std::string> ReadNativeFile(std::u16string_view path) {
-  HANDLE file = ::CreateFileW(FilePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
+  HANDLE opened = ::CreateFileW(FilePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE)
     return std::nullopt;
+  const OwnedFile file(opened, &::CloseHandle);
+  LARGE_INTEGER size{};
+  if (!IsPlainFile(opened) || !::GetFileSizeEx(opened, &size) ||
+      size.QuadPart > kWholeFileReadLimit) {
+    return std::nullopt;
+  }
   std::string bytes;
   char chunk[4096];
   DWORD got = 0;
   BOOL read = FALSE;
-  while ((read = ::ReadFile(file, chunk, sizeof(chunk), &got, nullptr)) && got > 0)
+  while ((read = ::ReadFile(opened, chunk, sizeof(chunk), &got, nullptr)) && got > 0 &&
+         bytes.size() <= std::size_t(kWholeFileReadLimit)) {
     bytes.append(chunk, got);
-  ::CloseHandle(file);
-  if (!read)
+  }
+  if (!read || bytes.size() > std::size_t(kWholeFileReadLimit))
     return std::nullopt;
   return bytes;
 }
