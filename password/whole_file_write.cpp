@@ -100,16 +100,20 @@ bool WriteInPlace(std::u16string_view target, std::int64_t size, FileWriter writ
 
 // Only a folder that refuses new files sends the save through the old file; a name too long, a
 // full disk or a missing folder is a failed save that leaves the old file alone.
-// A folder, a pipe or a device is not a file to replace or write over: refused before anything
-// is made.
-bool WriteWholeFile(std::u16string_view target, FileWriter write) {
-  const std::int64_t size = tk::FileSize(target);
+// A link is followed first, so that both roads write the file it leads to and the link stays. A
+// folder, a pipe or a device is not a file to replace or write over: refused before anything is
+// made.
+bool WriteWholeFile(std::u16string_view chosen, FileWriter write) {
+  const std::optional<std::u16string> target = tk::FollowLinks(chosen);
+  if (!target)
+    return false;
+  const std::int64_t size = tk::FileSize(*target);
   if (size == tk::kFileIsFolder || size == tk::kFileIsSpecial)
     return false;
   tk::FileError error = tk::FileError::None;
-  if (std::optional<TemporaryFile> temporary = CreateBeside(target, error))
-    return WriteBesideAndReplace(std::move(*temporary), target, write);
-  return error == tk::FileError::AccessDenied && WriteInPlace(target, size, write);
+  if (std::optional<TemporaryFile> temporary = CreateBeside(*target, error))
+    return WriteBesideAndReplace(std::move(*temporary), *target, write);
+  return error == tk::FileError::AccessDenied && WriteInPlace(*target, size, write);
 }
 
 }  // namespace password

@@ -118,6 +118,9 @@ bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);
 bool CloseNativeFile(Handle file);
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target);
+// The file a path leads to through symbolic links (the path itself when it is none); none when
+// the links cannot be followed.
+std::optional<std::u16string> FollowLinks(std::u16string_view path);
 bool RemoveNativeFile(std::u16string_view path);
 
 LocalDateTime LocalTime();

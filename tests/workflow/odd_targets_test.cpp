@@ -33,7 +33,8 @@ constexpr std::size_t kLongestPath = 4094;  // one byte short of Linux's PATH_MA
 constexpr unsigned kSecondsToSave = 60;     // an open that blocks for ever must not hang the test
 const std::string kChosen = "(the chosen name)";
 
-// One entry of the folder as lstat sees it; contents of regular files up to 1 MiB.
+// One entry of the folder as lstat sees it; contents of regular files up to 1 MiB, and where a
+// link points.
 struct Entry {
   mode_t mode = 0;
   ino_t inode = 0;
@@ -49,10 +50,13 @@ Snapshot SnapshotOf(const SaveFolder& folder) {
   for (const auto& each : fs::recursive_directory_iterator(root)) {
     struct stat info {};
     ::lstat(each.path().c_str(), &info);
+    const std::string name = each.path().lexically_relative(root).string();
     Entry entry{info.st_mode, info.st_ino, info.st_size, {}};
     if (S_ISREG(info.st_mode) && info.st_size <= (1 << 20))
-      entry.bytes = folder.Read(fs::relative(each.path(), root).string());
-    snapshot[fs::relative(each.path(), root).string()] = entry;
+      entry.bytes = folder.Read(name);
+    if (S_ISLNK(info.st_mode))
+      entry.bytes = fs::read_symlink(each.path()).string();
+    snapshot[name] = entry;
   }
   return snapshot;
 }
@@ -91,12 +95,64 @@ std::string PlainFile(const SaveFolder& folder, const std::string& name, mode_t 
   return name;
 }
 
+// docs/Bank.txt, a link to `target` (relative to docs), with the folders docs and vault.
+std::string LinkInDocs(const SaveFolder& folder, const std::string& target) {
+  folder.MakeFolder("docs");
+  folder.MakeFolder("vault");
+  fs::create_symlink(target, tk::ToUtf8(folder.PathOf("docs/Bank.txt")));
+  return "docs/Bank.txt";
+}
+
 const OddTarget kTargets[] = {
     {"a file that everyone may write (0666)",
      [](const SaveFolder& folder) { return PlainFile(folder, "Bank.txt", 0666); },
      true,
      {"Bank.txt"},
      {"Bank.txt"}},
+    {"a link to a file: the file it leads to is saved, the link stays",
+     [](const SaveFolder& folder) {
+       const std::string link = LinkInDocs(folder, "../vault/Bank.txt");
+       PlainFile(folder, "vault/Bank.txt", 0644);
+       return link;
+     },
+     true,
+     {"vault/Bank.txt"},
+     {"vault/Bank.txt"}},
+    {"a link to a link to a file",
+     [](const SaveFolder& folder) {
+       const std::string link = LinkInDocs(folder, "Zwischen.txt");
+       fs::create_symlink("../vault/Bank.txt", tk::ToUtf8(folder.PathOf("docs/Zwischen.txt")));
+       PlainFile(folder, "vault/Bank.txt", 0644);
+       return link;
+     },
+     true,
+     {"vault/Bank.txt"},
+     {"vault/Bank.txt"}},
+    {"a dangling link: a new file where it points, in a folder that takes one",
+     [](const SaveFolder& folder) { return LinkInDocs(folder, "../vault/Neu.txt"); },
+     false,
+     {"vault/Neu.txt"},
+     {}},
+    {"a dangling link into a folder that does not exist",
+     [](const SaveFolder& folder) { return LinkInDocs(folder, "../fehlt/Neu.txt"); },
+     false,
+     {},
+     {}},
+    {"a link that leads round in a circle",
+     [](const SaveFolder& folder) { return LinkInDocs(folder, "Bank.txt"); },
+     false,
+     {},
+     {}},
+    {"a hard link: replaced, the other name keeps the old file; written over, both show it",
+     [](const SaveFolder& folder) {
+       PlainFile(folder, "Bank.txt", 0644);
+       fs::create_hard_link(tk::ToUtf8(folder.PathOf("Bank.txt")),
+                            tk::ToUtf8(folder.PathOf("Kopie.txt")));
+       return std::string("Bank.txt");
+     },
+     true,
+     {"Bank.txt"},
+     {"Bank.txt", "Kopie.txt"}},
     {"a pipe",
      [](const SaveFolder& folder) {
        ::mkfifo(tk::ToUtf8(folder.PathOf("Bank.txt")).c_str(), 0666);

@@ -94,6 +94,10 @@ std::optional<std::string> ReadWholeFile(std::u16string_view path) {
   return platform::ReadNativeFile(path);
 }
 
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return platform::FollowLinks(path);
+}
+
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target) {
   return platform::MoveFileOver(replacement, target);
 }

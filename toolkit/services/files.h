@@ -42,6 +42,11 @@ class File {
 // that could block or never end is read) or is larger than kWholeFileReadLimit.
 std::optional<std::string> ReadWholeFile(std::u16string_view path);
 
+// The file that a path leads to: a symbolic link is followed to its file (for a dangling link,
+// where that file would be), any other path is that path. None when the links cannot be followed
+// (a loop; on Windows a dangling link).
+std::optional<std::u16string> FollowLinks(std::u16string_view path);
+
 // Puts replacement in target's place in one step, replacing target if it exists.
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target);
 bool RemoveFile(std::u16string_view path);

@@ -42,6 +42,10 @@ bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
   return posix::Rename(replacement, target);
 }
 
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return posix::FollowLinks(path);
+}
+
 bool RemoveNativeFile(std::u16string_view path) {
   return posix::Remove(path);
 }

@@ -82,6 +82,10 @@ bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
          !TakeFailure(headless::TheWorld().fileFailures.folderSyncs);
 }
 
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return posix::FollowLinks(path);
+}
+
 bool RemoveNativeFile(std::u16string_view path) {
   return posix::Remove(path);
 }

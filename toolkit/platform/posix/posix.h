@@ -34,6 +34,9 @@ std::optional<std::string> ReadWhole(std::u16string_view path);
 bool WriteAll(int descriptor, std::string_view bytes);
 bool SyncDescriptor(int descriptor);
 bool CloseDescriptor(int descriptor);
+// Where a path's symbolic links lead (links.cpp); the path itself when it is none, and none when
+// they cannot be followed (a loop, a link that cannot be read).
+std::optional<std::u16string> FollowLinks(std::u16string_view path);
 // Renames, then syncs the target's folder, so that the rename outlives a power cut. False when
 // either fails; after a failed sync the rename has happened.
 bool Rename(std::u16string_view from, std::u16string_view to);

@@ -144,6 +144,35 @@ bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+// Only what the system reports as a symbolic link is followed, to the file it leads to, named in
+// full (in the \\?\ form). Any other path stays as it is, junctions and cloud files' placeholders
+// included. A dangling link cannot be opened, so it has no file to lead to.
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW(FilePath(path).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE)
+    return std::u16string(path);
+  ::FindClose(search);
+  if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+      found.dwReserved0 != IO_REPARSE_TAG_SYMLINK) {
+    return std::u16string(path);
+  }
+  HANDLE opened = ::CreateFileW(FilePath(path).c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened == INVALID_HANDLE_VALUE)
+    return std::nullopt;
+  const OwnedFile file(opened, &::CloseHandle);
+  constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+  std::wstring final(::GetFinalPathNameByHandleW(opened, nullptr, 0, kFlags), L'\0');
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(opened, final.data(), DWORD(final.size()), kFlags);
+  if (final.empty() || length == 0 || length >= final.size())
+    return std::nullopt;
+  final.resize(length);
+  return FromWide(final);
+}
+
 bool RemoveNativeFile(std::u16string_view path) {
   return ::DeleteFileW(FilePath(path).c_str()) != FALSE;
 }
