@@ -55,7 +55,7 @@ std::u16string AskForPath() {
   return tk::SaveFileRequester(MainWindow, u"Save TXT File", proposed, u"TXT FILE(*.txt)|*.txt");
 }
 
-// Folders are not asked about: writing over one fails and is reported.
+// Folders, pipes and devices are not asked about: writing over one fails and is reported.
 bool MayWrite(std::u16string_view path) {
   if (tk::FileSize(path) < 0) {
     return true;

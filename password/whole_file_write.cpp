@@ -12,8 +12,8 @@
 namespace password {
 namespace {
 
-// Each try takes a fresh name, so a name already taken (a stale file, a dangling link) or one the
-// file system refuses is passed by; a folder that refuses all of them takes no new file.
+// Each try takes a fresh name, so a name already taken (a stale file, a dangling link) is passed
+// by. Any other failure ends the tries: the folder refuses new files, or the save cannot be made.
 constexpr int kTemporaryTries = 8;
 constexpr std::u16string_view kTemporaryPrefix = u"~kw";
 constexpr std::u16string_view kNameCharacters = u"abcdefghijklmnopqrstuvwxyz0123456789";
@@ -42,11 +42,13 @@ std::u16string TemporaryName(std::u16string_view target, int attempt) {
   return name;
 }
 
-std::optional<TemporaryFile> CreateBeside(std::u16string_view target) {
+std::optional<TemporaryFile> CreateBeside(std::u16string_view target, tk::FileError& error) {
   for (int attempt = 0; attempt < kTemporaryTries; ++attempt) {
     std::u16string path = TemporaryName(target, attempt);
-    if (std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew))
+    if (std::optional<tk::File> file = tk::File::Open(path, tk::File::Mode::CreateNew, error))
       return TemporaryFile{std::move(path), std::move(*file)};
+    if (error != tk::FileError::Exists)
+      break;
   }
   return std::nullopt;
 }
@@ -76,11 +78,9 @@ bool PutBack(std::u16string_view target, std::string_view old) {
   return file && file->Write(old) && file->Flush() && file->Close();
 }
 
-// A file that cannot be read first is not written: its content could not be put back.
-bool WriteInPlace(std::u16string_view target, FileWriter write) {
-  const std::int64_t size = tk::FileSize(target);
-  if (size == tk::kFileIsFolder)
-    return false;
+// A file that cannot be read first is not written: its content could not be put back. So a file
+// too large to hold in memory is not written either.
+bool WriteInPlace(std::u16string_view target, std::int64_t size, FileWriter write) {
   std::optional<std::string> old;
   if (size != tk::kFileMissing && !(old = tk::ReadWholeFile(target)))
     return false;
@@ -98,10 +98,22 @@ bool WriteInPlace(std::u16string_view target, FileWriter write) {
 
 }  // namespace
 
-bool WriteWholeFile(std::u16string_view target, FileWriter write) {
-  if (std::optional<TemporaryFile> temporary = CreateBeside(target))
-    return WriteBesideAndReplace(std::move(*temporary), target, write);
-  return WriteInPlace(target, write);
+// Only a folder that refuses new files sends the save through the old file; a name too long, a
+// full disk or a missing folder is a failed save that leaves the old file alone.
+// A link is followed first, so that both roads write the file it leads to and the link stays. A
+// folder, a pipe or a device is not a file to replace or write over: refused before anything is
+// made.
+bool WriteWholeFile(std::u16string_view chosen, FileWriter write) {
+  const std::optional<std::u16string> target = tk::FollowLinks(chosen);
+  if (!target)
+    return false;
+  const std::int64_t size = tk::FileSize(*target);
+  if (size == tk::kFileIsFolder || size == tk::kFileIsSpecial)
+    return false;
+  tk::FileError error = tk::FileError::None;
+  if (std::optional<TemporaryFile> temporary = CreateBeside(*target, error))
+    return WriteBesideAndReplace(std::move(*temporary), *target, write);
+  return error == tk::FileError::AccessDenied && WriteInPlace(*target, size, write);
 }
 
 }  // namespace password

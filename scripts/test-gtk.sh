@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the native Linux program on GTK 3 and runs the GTK platform's tests, the full scenario
 # on kennwerk included and the screen reader's reading of it over AT-SPI, on an Xvfb display
-# without a window manager.
+# without a window manager. strace reads the system calls of one save.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 need_packages cmake ninja-build g++ pkg-config libgtest-dev libgtk-3-dev libfontconfig-dev \
   fonts-open-sans fonts-liberation xvfb xauth xdotool xclip imagemagick \
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi strace
 
 started=$(date +%s)
 cmake --preset linux

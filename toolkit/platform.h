@@ -114,12 +114,17 @@ std::u16string DocumentsFolder();
 char16_t PathSeparator();
 
 std::int64_t FileSize(std::u16string_view path);
-Handle OpenNativeFile(std::u16string_view path, FileMode mode);       // 0 on failure
-std::optional<std::string> ReadNativeFile(std::u16string_view path);  // the whole file
+// 0 on failure, and error says why.
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error);
+// The whole file, a plain one of kWholeFileReadLimit bytes at most.
+std::optional<std::string> ReadNativeFile(std::u16string_view path);
 bool WriteNativeFile(Handle file, std::string_view bytes);
 bool FlushNativeFile(Handle file);
 bool CloseNativeFile(Handle file);
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target);
+// The file a path leads to through symbolic links (the path itself when it is none); none when
+// the links cannot be followed.
+std::optional<std::u16string> FollowLinks(std::u16string_view path);
 bool RemoveNativeFile(std::u16string_view path);
 
 LocalDateTime LocalTime();

@@ -1,12 +1,18 @@
 // The platform services as the program sees them: dates, files, random bytes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "tests/refused_call.h"
 #include "toolkit/core/text.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/services/clock.h"
@@ -111,6 +117,79 @@ TEST_F(FilesTest, ModesCreateEmptyOrRefuseAsTheySay) {
   EXPECT_FALSE(File::Open(Path("old.txt"), File::Mode::ExistingTruncate));
   ASSERT_TRUE(held->Close());
   EXPECT_EQ(Read("old.txt"), "mine") << "a refused open must not empty the held file";
+}
+
+// A POSIX name need not be UTF-8. Each byte outside well-formed UTF-8 travels in the program's
+// paths as one of U+DC80 to U+DCFF and reaches the disk as it was, so the path names that file
+// and no other.
+TEST_F(FilesTest, NamesThatAreNotUtf8ReachTheDiskByteForByte) {
+  const struct {
+    std::string bytes;
+    std::u16string name;
+  } cases[] = {
+      {"Bank\xE9.txt", u"Bank\xDCE9.txt"},
+      {"\xC3\xA4\xF0\x9F\x94\x91\xEF\xBF\xBD", u"\u00E4\U0001F511\uFFFD"},
+      {"\xF0\x90\x82\x80", u"\U00010080"},      // a pair whose low half looks like a byte
+      {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},  // an encoded surrogate
+      {"\xC0\xAF\xF0\x9F\x98", u"\xDCC0\xDCAF\xDCF0\xDC9F\xDC98"},  // overlong, then cut short
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Put(c.bytes, "alt");
+    const std::u16string path = tk::FromUtf8(folder_.string()) + u"/" + c.name;
+    EXPECT_EQ(tk::FileSize(path), 3);
+    auto file = File::Open(path, File::Mode::ExistingTruncate);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Write("neu"));
+    EXPECT_TRUE(file->Close());
+    EXPECT_EQ(Read(c.bytes), "neu");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()),
+            std::ssize(cases));
+}
+
+// An open that fails after it made the file removes it again: no empty file is left where there
+// was none.
+TEST_F(FilesTest, AnOpenThatFailsAfterMakingTheFileLeavesNothing) {
+  for (File::Mode mode : {File::Mode::CreateNew, File::Mode::CreateOrTruncate}) {
+    const auto opened = kennwerk_test::WithCallRefused(
+        SYS_flock, EWOULDBLOCK, [&] { return File::Open(Path("neu.txt"), mode).has_value(); });
+    EXPECT_EQ(opened, kennwerk_test::ChildResult::False);
+    EXPECT_EQ(tk::FileSize(Path("neu.txt")), tk::kFileMissing);
+  }
+}
+
+// Only plain files are opened or read. A pipe would block the open until its other end comes, and
+// a device may never end: each is refused at once and left as it was. The alarm ends the test
+// should an open wait all the same.
+TEST_F(FilesTest, PipesAndDevicesAreRefusedWithoutWaiting) {
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0666), 0);
+  std::vector<std::string> names{"pipe"};
+  if (::mknod((folder_ / "device").c_str(), S_IFCHR | 0666, ::makedev(1, 5)) == 0)
+    names.push_back("device");  // the zero device, where this system lets a test make one
+  ::alarm(30);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ::chmod((folder_ / name).c_str(), 0666);
+    EXPECT_EQ(tk::FileSize(Path(name)), tk::kFileIsSpecial);
+    EXPECT_FALSE(tk::ReadWholeFile(Path(name)));
+    for (File::Mode mode : {File::Mode::CreateOrTruncate, File::Mode::ExistingTruncate})
+      EXPECT_FALSE(File::Open(Path(name), mode));
+    struct stat info {};
+    ::lstat((folder_ / name).c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+  }
+  ::alarm(0);
+}
+
+// No info file comes near the limit: a file past it is not read, so that it is not written in
+// place either.
+TEST_F(FilesTest, WholeFilesAreReadUpToTheLimit) {
+  Put("limit.txt", std::string(tk::kWholeFileReadLimit, 'a'));
+  EXPECT_EQ(tk::ReadWholeFile(Path("limit.txt")).value_or("").size(),
+            std::size_t(tk::kWholeFileReadLimit));
+  Put("over.txt", std::string(tk::kWholeFileReadLimit + 1, 'a'));
+  EXPECT_FALSE(tk::ReadWholeFile(Path("over.txt")));
 }
 
 TEST_F(FilesTest, InjectedFailuresHitExactlyTheOperationNamed) {

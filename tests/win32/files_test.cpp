@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "password/whole_file_write.h"
 #include "tests/win32/temp_folder.h"
@@ -64,6 +68,114 @@ TEST_F(Win32Files, WholeFileWriteReplacesAnExistingFileCompletely) {
       << "old content that is longer than the new one\r\n";
   ASSERT_TRUE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
+}
+
+// Why an open failed decides the save's road: a name taken is passed by, anything but a refused
+// access fails the save. (Wine, run as root, refuses no access that a test could arrange.)
+TEST_F(Win32Files, AFailedOpenSaysWhy) {
+  std::wstring old = folder.File(L"alt.txt");
+  std::ofstream(std::filesystem::path(old), std::ios::binary) << "alt\r\n";
+  tk::FileError why = tk::FileError::None;
+  EXPECT_FALSE(tk::File::Open(folder.File16(L"alt.txt"), tk::File::Mode::CreateNew, why));
+  EXPECT_EQ(why, tk::FileError::Exists);
+  EXPECT_FALSE(tk::File::Open(folder.File16(L"fehlt\\x.txt"), tk::File::Mode::CreateNew, why));
+  EXPECT_EQ(why, tk::FileError::Other);
+}
+
+// A named pipe's server end; a client that connects waits on its reads for what this end writes.
+HANDLE ServePipe(const std::wstring& name) {
+  return ::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+}
+
+// Only files on a disk are opened or read: a read from a pipe would wait for its other end. The
+// read runs on a thread of its own with a time limit, so that the test ends all the same.
+TEST_F(Win32Files, APipeIsRefusedWithoutWaiting) {
+  const std::wstring name = L"\\\\.\\pipe\\kennwerk-" + std::to_wstring(::GetCurrentProcessId());
+  const std::u16string path(name.begin(), name.end());
+  HANDLE forOpen = ServePipe(name);
+  HANDLE forRead = ServePipe(name);
+  ASSERT_NE(forOpen, INVALID_HANDLE_VALUE);
+  ASSERT_NE(forRead, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(tk::File::Open(path, tk::File::Mode::CreateOrTruncate));
+  auto read = std::async(std::launch::async, [&] { return tk::ReadWholeFile(path); });
+  const bool done = read.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  ::CloseHandle(forRead);  // ends a read that waits, so that the test goes on
+  ::CloseHandle(forOpen);
+  EXPECT_TRUE(done) << "the read waited for the pipe's other end";
+  EXPECT_FALSE(read.get());
+}
+
+// A file is read whole only up to the limit, which no info file comes near; its size is looked at
+// first, so a file of 3 GiB (more than a 32-bit process can hold) is refused before a byte is read.
+TEST_F(Win32Files, AFileLargerThanTheLimitIsNotRead) {
+  const std::string over(std::size_t(tk::kWholeFileReadLimit) + 1, 'a');
+  std::ofstream(std::filesystem::path(folder.File(L"gross.txt")), std::ios::binary) << over;
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"gross.txt")));
+  HANDLE huge = ::CreateFileW(folder.File(L"riesig.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                              CREATE_NEW, 0, nullptr);
+  ASSERT_NE(huge, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end{};
+  end.QuadPart = std::int64_t(3) << 30;
+  EXPECT_TRUE(::SetFilePointerEx(huge, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(huge));
+  ::CloseHandle(huge);
+  EXPECT_FALSE(tk::ReadWholeFile(folder.File16(L"riesig.txt")));
+}
+
+// Folders nested past MAX_PATH, made, read and removed through the \\?\ form.
+class DeepFolder {
+ public:
+  explicit DeepFolder(const std::wstring& base) : path_(L"\\\\?\\" + base) {
+    while (path_.size() < MAX_PATH + 40) {
+      path_ += std::wstring(60, L'd') + L"\\";
+      ::CreateDirectoryW(path_.c_str(), nullptr);
+      made_.push_back(path_);
+    }
+  }
+  ~DeepFolder() {
+    for (const std::wstring& name : Files())
+      ::DeleteFileW((path_ + name).c_str());
+    for (auto it = made_.rbegin(); it != made_.rend(); ++it)
+      ::RemoveDirectoryW(it->c_str());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  // The path of a file in the deepest folder, in the \\?\ form.
+  std::wstring File(const wchar_t* name) const { return path_ + name; }
+  std::vector<std::wstring> Files() const {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW((path_ + L"*").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = ::FindNextFileW(search, &found)) {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        names.push_back(found.cFileName);
+    }
+    if (search != INVALID_HANDLE_VALUE)
+      ::FindClose(search);
+    return names;
+  }
+
+ private:
+  std::wstring path_;
+  std::vector<std::wstring> made_;
+};
+
+// Past MAX_PATH the file calls take the \\?\ form, so a deep target is replaced whole as well,
+// with nothing left beside it.
+TEST_F(Win32Files, ATargetPastMaxPathIsReplacedWhole) {
+  DeepFolder deep(folder.File(L""));
+  const std::wstring target = deep.File(L"AccountInfos.txt");
+  HANDLE old = ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(old, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ::WriteFile(old, "alt\r\n", 5, &written, nullptr);
+  ::CloseHandle(old);
+
+  const std::wstring plain = target.substr(4);
+  ASSERT_TRUE(password::WriteWholeFile(std::u16string(plain.begin(), plain.end()), WriteInfo));
+  EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
+  EXPECT_EQ(deep.Files(), std::vector<std::wstring>{L"AccountInfos.txt"});
 }
 
 // Windows refuses to replace a file that another program holds open: the save fails, and the old

@@ -3,7 +3,6 @@
 // overlay, leaves no temporary file and never touches the file that was there before.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -21,13 +20,7 @@ using namespace password;
 using namespace workflow_test;
 namespace headless = tk::headless;
 
-constexpr int kInfoFileLines = 37;
 const std::string kOldFile = std::string(5000, 'x') + "\r\nder alte Inhalt\r\n";
-
-bool IsInfoFile(const std::string& bytes) {
-  return bytes.starts_with("\r\nKennwerk v1-03-2018\r\n") &&
-         std::count(bytes.begin(), bytes.end(), '\n') == kInfoFileLines;
-}
 
 const headless::RequesterShown& LastRequester() {
   return headless::RequestersShown().back();
@@ -200,6 +193,24 @@ TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   EXPECT_EQ(headless::RequestersShown().size(), 2u);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
   EXPECT_TRUE(IsInfoFile(folder.Read("Bank.txt")));
+  EXPECT_TRUE(OverlayUp());
+}
+
+// A POSIX name that is not UTF-8, as a file chooser may hand it back, is the file that is asked
+// about and replaced, not a new one beside it.
+TEST(Save, ANameThatIsNotUtf8IsTheFileAskedAboutAndReplaced) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  folder.Write("Bank\xE9.txt", kOldFile);
+  GenerateAndWait();
+  headless::AnswerSaveDialog(folder.Folder() + u"/Bank\xDCE9.txt");
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+  ClickAt(kSaveButton);
+
+  ASSERT_EQ(headless::RequestersShown().size(), 2u);
+  EXPECT_EQ(LastRequester().title, u"Achtung");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank\xE9.txt"});
+  EXPECT_TRUE(IsInfoFile(folder.Read("Bank\xE9.txt")));
   EXPECT_TRUE(OverlayUp());
 }
 

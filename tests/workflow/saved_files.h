@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,12 @@
 #include "toolkit/core/text.h"
 
 namespace workflow_test {
+
+// The 37 lines of an info file, as the program writes them.
+inline bool IsInfoFile(const std::string& bytes) {
+  return bytes.starts_with("\r\nKennwerk v1-03-2018\r\n") &&
+         std::count(bytes.begin(), bytes.end(), '\n') == 37;
+}
 
 class SaveFolder {
  public:

@@ -12,10 +12,13 @@
 #include <string_view>
 
 #include "saved_files.h"
+#include "tests/refused_call.h"
 #include "toolkit/platform/headless/script.h"
 
 namespace {
 
+using kennwerk_test::ChildResult;
+using kennwerk_test::WithCallRefused;
 using workflow_test::HeldByAnotherProgram;
 using workflow_test::SaveFolder;
 namespace headless = tk::headless;
@@ -127,8 +130,21 @@ TEST(WholeFileWrite, TargetsThatRefuseKeepTheirOldContent) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
 }
 
-// The road decides whether the old file is replaced (a new file in its place, readable by its
-// owner only) or written over (the same file, with its own permissions).
+// The folder is synced after the replace, so that a power cut cannot undo a save reported done. A
+// sync that fails is a failed save, although the new file is in place by then.
+TEST(WholeFileWrite, AFolderThatCannotBeSyncedAfterTheReplaceFailsTheSave) {
+  headless::Session session;
+  SaveFolder folder;
+  folder.Write("Bank.txt", kOld);
+  headless::FailNextFolderSync();
+  EXPECT_FALSE(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
+  EXPECT_EQ(folder.Read("Bank.txt"), kNew);
+}
+
+// The road decides whether the old file is replaced (a new file in its place) or written over
+// (the same file); either way the file that holds the password is readable by its owner only,
+// also where the old one was open to everyone.
 TEST(WholeFileWrite, TheRoadBesideIsLeftOnlyWhereTheFolderTakesNoNewFile) {
   const struct {
     const char* story;
@@ -139,8 +155,12 @@ TEST(WholeFileWrite, TheRoadBesideIsLeftOnlyWhereTheFolderTakesNoNewFile) {
   } cases[] = {
       {"a new file", [] {}, false, true, true},
       {"an old file replaced", [] {}, true, true, true},
-      {"a temporary name refused is passed by",
-       [] { headless::FailNextOpen(tk::File::Mode::CreateNew); }, true, true, true},
+      {"a temporary name already taken is passed by",
+       [] { headless::FailNextOpen(tk::File::Mode::CreateNew, tk::FileError::Exists); }, true, true,
+       true},
+      {"no file beside it for another reason: nothing written",
+       [] { headless::FailNextOpen(tk::File::Mode::CreateNew, tk::FileError::Other); }, true, false,
+       false},
       {"no new file in the folder: written in place", [] { headless::RefuseNewFiles(); }, true,
        true, false},
       {"no new file in the folder and no old one", [] { headless::RefuseNewFiles(); }, false, false,
@@ -154,7 +174,7 @@ TEST(WholeFileWrite, TheRoadBesideIsLeftOnlyWhereTheFolderTakesNoNewFile) {
       Stat before;
       if (c.oldFile) {
         folder.Write(name, kOld);
-        ::chmod(tk::ToUtf8(folder.PathOf(name)).c_str(), 0644);
+        ::chmod(tk::ToUtf8(folder.PathOf(name)).c_str(), 0666);
         before = StatOf(folder, name);
       }
       c.arm();
@@ -166,14 +186,44 @@ TEST(WholeFileWrite, TheRoadBesideIsLeftOnlyWhereTheFolderTakesNoNewFile) {
       EXPECT_EQ(folder.Names(), std::set<std::string>{name});
       EXPECT_EQ(folder.Read(name), c.saved ? kNew : kOld);
       const Stat after = StatOf(folder, name);
-      if (c.replaced) {
-        EXPECT_EQ(after.mode, 0600u);
-        EXPECT_NE(after.inode, before.inode);
-      } else {
-        EXPECT_EQ(after.mode, 0644u);
-        EXPECT_EQ(after.inode, before.inode);
-      }
+      EXPECT_EQ(after.mode, c.saved ? 0600u : 0666u);
+      EXPECT_EQ(after.inode != before.inode, c.replaced);
     }
+  }
+}
+
+// Refusals that real files cannot make on demand come from the kernel, in a child process: the
+// save's outcome, and what the folder holds afterwards.
+TEST(WholeFileWrite, CallsTheSystemRefusesDecideTheOutcome) {
+  const struct {
+    const char* story;
+    const Road& road;
+    long call;
+    int error;
+    bool saved;
+  } cases[] = {
+      {"the old file's mode cannot be changed: nothing is written", kRoads[1], SYS_fchmod, EPERM,
+       false},
+      {"a file system without locks (ENOLCK)", kRoads[0], SYS_flock, ENOLCK, true},
+      {"a file system without locks (ENOLCK)", kRoads[1], SYS_flock, ENOLCK, true},
+      {"a file system without locks (EOPNOTSUPP)", kRoads[0], SYS_flock, EOPNOTSUPP, true},
+      {"a lock that cannot be had", kRoads[0], SYS_flock, EWOULDBLOCK, false},
+      {"a lock that cannot be had", kRoads[1], SYS_flock, EWOULDBLOCK, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.road.name) + ", " + c.story);
+    headless::Session session;
+    SaveFolder folder;
+    folder.Write("Bank.txt", kOld);
+    ::chmod(tk::ToUtf8(folder.PathOf("Bank.txt")).c_str(), 0666);
+    c.road.take();
+    const ChildResult saved = WithCallRefused(c.call, c.error, [&] {
+      return password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces);
+    });
+    EXPECT_EQ(saved, c.saved ? ChildResult::True : ChildResult::False);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
+    EXPECT_EQ(folder.Read("Bank.txt"), c.saved ? kNew : kOld);
+    EXPECT_EQ(StatOf(folder, "Bank.txt").mode, c.saved ? 0600u : 0666u);
   }
 }
 

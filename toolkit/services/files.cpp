@@ -42,13 +42,19 @@ std::int64_t FileSize(std::u16string_view path) {
   return platform::FileSize(path);
 }
 
-std::optional<File> File::Open(std::u16string_view path, Mode mode) {
-  Handle native = platform::OpenNativeFile(path, mode);
+std::optional<File> File::Open(std::u16string_view path, Mode mode, FileError& why) {
+  why = FileError::None;
+  Handle native = platform::OpenNativeFile(path, mode, why);
   if (native == 0)
     return std::nullopt;
   Handle serial = Files().nextSerial++;
   Files().open[serial] = native;
   return File(serial);
+}
+
+std::optional<File> File::Open(std::u16string_view path, Mode mode) {
+  FileError ignored = FileError::None;
+  return Open(path, mode, ignored);
 }
 
 File::File(Handle handle) : handle_(handle) {}
@@ -86,6 +92,10 @@ bool File::Close() {
 
 std::optional<std::string> ReadWholeFile(std::u16string_view path) {
   return platform::ReadNativeFile(path);
+}
+
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return platform::FollowLinks(path);
 }
 
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target) {

@@ -1,5 +1,6 @@
 // Files through the platform's file API. Every operation reports failure; nothing fails silently.
-// Files the program creates are readable by their owner only where the platform has modes.
+// Files the program creates are readable by their owner only where the platform has modes. Only
+// plain files are opened: a pipe or a device is refused without waiting for it.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +13,15 @@
 
 namespace tk {
 
-std::int64_t FileSize(std::u16string_view path);  // bytes, kFileMissing or kFileIsFolder
+// Bytes, or kFileMissing, kFileIsFolder, kFileIsSpecial.
+std::int64_t FileSize(std::u16string_view path);
 
 class File {
  public:
   using Mode = FileMode;
 
+  // None when the file cannot be opened; `why` then says why.
+  static std::optional<File> Open(std::u16string_view path, Mode mode, FileError& why);
   static std::optional<File> Open(std::u16string_view path, Mode mode);
   File(File&& other) noexcept;
   File& operator=(File&&) = delete;
@@ -34,8 +38,14 @@ class File {
   Handle handle_;
 };
 
-// The whole content of an existing file; none when it cannot be read.
+// The whole content of an existing file; none when it cannot be read, is no plain file (nothing
+// that could block or never end is read) or is larger than kWholeFileReadLimit.
 std::optional<std::string> ReadWholeFile(std::u16string_view path);
+
+// The file that a path leads to: a symbolic link is followed to its file (for a dangling link,
+// where that file would be), any other path is that path. None when the links cannot be followed
+// (a loop; on Windows a dangling link).
+std::optional<std::u16string> FollowLinks(std::u16string_view path);
 
 // Puts replacement in target's place in one step, replacing target if it exists.
 bool ReplaceFileAtomically(std::u16string_view replacement, std::u16string_view target);

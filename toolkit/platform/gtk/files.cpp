@@ -1,5 +1,6 @@
 // Files are plain POSIX files (toolkit/platform/posix): created with mode 0600, replaced by a
-// rename. A file's handle is its descriptor plus one, so that 0 stays the failure.
+// rename that the folder's sync makes lasting. A file's handle is its descriptor plus one, so that
+// 0 stays the failure.
 #include "toolkit/platform.h"
 #include "toolkit/platform/posix/posix.h"
 
@@ -16,8 +17,8 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
-  int descriptor = posix::OpenDescriptor(path, mode);
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
+  int descriptor = posix::OpenDescriptor(path, mode, error);
   return descriptor < 0 ? 0 : Handle(descriptor) + 1;
 }
 
@@ -39,6 +40,10 @@ bool CloseNativeFile(Handle file) {
 
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
   return posix::Rename(replacement, target);
+}
+
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return posix::FollowLinks(path);
 }
 
 bool RemoveNativeFile(std::u16string_view path) {

@@ -23,7 +23,8 @@ inline Handle FromWidget(GtkWidget* widget) {
   return reinterpret_cast<Handle>(widget);
 }
 
-// A path in the file system's encoding from the UTF-8 a GTK call hands back (null gives "").
+// A path from the file name (the system's bytes) a GTK call hands back, without loss: bytes that
+// are not UTF-8 survive the way back to the system (null gives "").
 std::u16string FromFilename(const char* filename);
 
 // A picture file in memory decoded by gdk-pixbuf's loader for `format` ("png", "ico"); the

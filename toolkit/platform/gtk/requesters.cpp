@@ -4,16 +4,12 @@
 // does, so that the owner's field gets its focus back.
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/gtk.h"
+#include "toolkit/platform/posix/posix.h"
 
 namespace tk::gtk {
 
 std::u16string FromFilename(const char* filename) {
-  if (!filename)
-    return {};
-  gchar* utf8 = g_filename_to_utf8(filename, -1, nullptr, nullptr, nullptr);
-  std::u16string text = FromUtf8(utf8 ? utf8 : filename);
-  g_free(utf8);
-  return text;
+  return filename ? posix::PathText(filename) : std::u16string{};
 }
 
 }  // namespace tk::gtk
@@ -69,13 +65,8 @@ std::u16string ShowSaveDialog(Handle owner, const SaveDialogSpec& spec) {
   // is used as typed (GTK adds none).
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
   gtk_file_chooser_set_local_only(chooser, TRUE);
-  if (!spec.folder.empty()) {
-    gchar* folder =
-        g_filename_from_utf8(ToUtf8(spec.folder).c_str(), -1, nullptr, nullptr, nullptr);
-    if (folder)
-      gtk_file_chooser_set_current_folder(chooser, folder);
-    g_free(folder);
-  }
+  if (!spec.folder.empty())
+    gtk_file_chooser_set_current_folder(chooser, posix::PathBytes(spec.folder).c_str());
   gtk_file_chooser_set_current_name(chooser, ToUtf8(spec.fileName).c_str());
   AddTextFilter(chooser, spec);
   std::u16string chosen;

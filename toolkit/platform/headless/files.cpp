@@ -29,10 +29,11 @@ std::int64_t FileSize(std::u16string_view path) {
   return posix::FileSize(path);
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
-  if (headless::RefusesOpen(path, mode))
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
+  error = headless::RefusedOpen(path, mode);
+  if (error != FileError::None)
     return 0;
-  int descriptor = posix::OpenDescriptor(path, mode);
+  int descriptor = posix::OpenDescriptor(path, mode, error);
   if (descriptor < 0)
     return 0;
   headless::World& world = headless::TheWorld();
@@ -73,10 +74,16 @@ bool CloseNativeFile(Handle file) {
   return !TakeFailure(headless::TheWorld().fileFailures.closes) && closed;
 }
 
+// A failed folder sync comes after the rename, as it would.
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
   if (headless::RefusesReplace(target))
     return false;
-  return posix::Rename(replacement, target);
+  return posix::Rename(replacement, target) &&
+         !TakeFailure(headless::TheWorld().fileFailures.folderSyncs);
+}
+
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  return posix::FollowLinks(path);
 }
 
 bool RemoveNativeFile(std::u16string_view path) {

@@ -8,6 +8,7 @@
 #include "toolkit/core/text.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/world.h"
+#include "toolkit/platform/posix/posix.h"
 
 namespace tk::platform {
 namespace {
@@ -64,7 +65,7 @@ std::u16string DocumentsFolder() {
   std::string folder = home && *home ? home : "/tmp";
   if (IsFolder(folder + "/Documents"))
     folder += "/Documents";
-  return FromUtf8(folder);
+  return posix::PathText(folder);
 }
 
 char16_t PathSeparator() {

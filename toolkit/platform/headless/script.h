@@ -105,13 +105,16 @@ void FailNextClipboardSet();
 
 // Files are real files on the local disk; these make the platform report failure. A failed write,
 // flush or close does nothing else; a failed close still closes the file.
-void FailNextOpen(std::optional<FileMode> mode = {});  // the next open of that mode, or any
-void FailWrite(int n);                                 // the n-th write from now (1: the next one)
+// The next open of that mode (or any) fails, saying `error`.
+void FailNextOpen(std::optional<FileMode> mode = {}, FileError error = FileError::Other);
+void FailWrite(int n);  // the n-th write from now (1: the next one)
 void FailNextFlush();
 void FailNextClose();
 void FailNextReplace();
+void FailNextFolderSync();  // the sync of the folder after the next replace, which does happen
 void FailNextRead();
-// Every open that would create a file fails, as in a folder that takes no new file.
+// Every open that would create a file fails with AccessDenied, as in a folder that takes no new
+// file.
 void RefuseNewFiles();
 // As on Windows, a replace fails when the target is held open (by this program or another) or is
 // read-only (no write permission for its owner).

@@ -26,8 +26,8 @@ void SetLocalTime(LocalDateTime time) {
   TheWorld().localTimeSetAt = TheWorld().now;
 }
 
-void FailNextOpen(std::optional<FileMode> mode) {
-  TheWorld().fileFailures.opens.push_back(mode);
+void FailNextOpen(std::optional<FileMode> mode, FileError error) {
+  TheWorld().fileFailures.opens.push_back({mode, error});
 }
 
 void FailWrite(int n) {
@@ -44,6 +44,10 @@ void FailNextClose() {
 
 void FailNextReplace() {
   ++TheWorld().fileFailures.replaces;
+}
+
+void FailNextFolderSync() {
+  ++TheWorld().fileFailures.folderSyncs;
 }
 
 void FailNextRead() {

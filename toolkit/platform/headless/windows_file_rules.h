@@ -10,7 +10,8 @@
 
 namespace tk::headless {
 
-bool RefusesOpen(std::u16string_view path, FileMode mode);
+// None when the open may go ahead, else what it fails with.
+FileError RefusedOpen(std::u16string_view path, FileMode mode);
 bool RefusesReplace(std::u16string_view target);
 
 }  // namespace tk::headless

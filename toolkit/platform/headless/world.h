@@ -80,12 +80,18 @@ struct ScriptedMessage {
   std::function<void()> whileOpen;
 };
 
+struct ScriptedOpenFailure {
+  std::optional<FileMode> mode;  // none: any open
+  FileError error = FileError::Other;
+};
+
 struct FileFailures {
-  std::vector<std::optional<FileMode>> opens;  // each fails one matching open
-  int writeCountdown = 0;                      // the write at which this reaches 0 fails
+  std::vector<ScriptedOpenFailure> opens;  // each fails one matching open
+  int writeCountdown = 0;                  // the write at which this reaches 0 fails
   int flushes = 0;
   int closes = 0;
   int replaces = 0;
+  int folderSyncs = 0;  // the sync of the folder after a replace
   int reads = 0;
   bool refuseNewFiles = false;  // a folder that takes no new file
 };

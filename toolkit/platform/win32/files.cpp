@@ -1,5 +1,8 @@
 // Files through the Win32 file API. Files are opened without sharing, so no other program reads
 // or writes one while it is open; a replacement takes the target's place in one move.
+#include <algorithm>
+#include <memory>
+
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/win32.h"
 #include "toolkit/services/service_types.h"
@@ -9,15 +12,50 @@ namespace {
 
 using namespace tk::win32;
 
+using OwnedFile = std::unique_ptr<void, decltype(&::CloseHandle)>;
+
 HANDLE ToFile(Handle file) {
   return reinterpret_cast<HANDLE>(file);
+}
+
+// Only a file on a disk: a pipe would wait for its other end, a device (NUL, CON) is no file.
+bool IsPlainFile(HANDLE file) {
+  return ::GetFileType(file) == FILE_TYPE_DISK;
+}
+
+// The path for a file call. A full path of MAX_PATH characters or more takes the \\?\ form, in
+// which the file calls take up to 32,767; since that form skips the system's tidying of the path,
+// its separators become backslashes. Shorter paths, and relative ones, go as they are.
+std::wstring FilePath(std::u16string_view path) {
+  std::wstring wide = Wide(path);
+  const bool drive = wide.size() > 2 && wide[1] == L':' && (wide[2] == L'\\' || wide[2] == L'/');
+  const bool share =
+      wide.starts_with(L"\\\\") && !wide.starts_with(L"\\\\?\\") && !wide.starts_with(L"\\\\.\\");
+  if (wide.size() < MAX_PATH || !(drive || share))
+    return wide;
+  std::replace(wide.begin(), wide.end(), L'/', L'\\');
+  return drive ? L"\\\\?\\" + wide : L"\\\\?\\UNC" + wide.substr(1);
+}
+
+// For a new file, a refused access means that its folder takes no new file.
+FileError ErrorOf(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return FileError::Exists;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return FileError::AccessDenied;
+    default:
+      return FileError::Other;
+  }
 }
 
 }  // namespace
 
 std::int64_t FileSize(std::u16string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) {
+  if (!::GetFileAttributesExW(FilePath(path).c_str(), GetFileExInfoStandard, &data)) {
     return kFileMissing;
   }
   if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -25,7 +63,7 @@ std::int64_t FileSize(std::u16string_view path) {
   return (std::int64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
+Handle OpenNativeFile(std::u16string_view path, FileMode mode, FileError& error) {
   DWORD access = GENERIC_READ | GENERIC_WRITE;
   DWORD disposition = CREATE_ALWAYS;
   switch (mode) {
@@ -40,25 +78,43 @@ Handle OpenNativeFile(std::u16string_view path, FileMode mode) {
       disposition = TRUNCATE_EXISTING;
       break;
   }
-  HANDLE file = ::CreateFileW(Wide(path).c_str(), access, 0, nullptr, disposition,
+  HANDLE file = ::CreateFileW(FilePath(path).c_str(), access, 0, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  return file == INVALID_HANDLE_VALUE ? 0 : reinterpret_cast<Handle>(file);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = ErrorOf(::GetLastError());
+    return 0;
+  }
+  if (!IsPlainFile(file)) {
+    ::CloseHandle(file);
+    error = FileError::Other;
+    return 0;
+  }
+  return reinterpret_cast<Handle>(file);
 }
 
-// Shared for reading only: a file that another program is writing is not read half-way.
+// Shared for reading only: a file that another program is writing is not read half-way. Its size
+// is looked at before a byte is read, and reading stops one byte past the limit, so that a file
+// that grew meanwhile is refused too.
 std::optional<std::string> ReadNativeFile(std::u16string_view path) {
-  HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE)
+  HANDLE opened = ::CreateFileW(FilePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE)
     return std::nullopt;
+  const OwnedFile file(opened, &::CloseHandle);
+  LARGE_INTEGER size{};
+  if (!IsPlainFile(opened) || !::GetFileSizeEx(opened, &size) ||
+      size.QuadPart > kWholeFileReadLimit) {
+    return std::nullopt;
+  }
   std::string bytes;
   char chunk[4096];
   DWORD got = 0;
   BOOL read = FALSE;
-  while ((read = ::ReadFile(file, chunk, sizeof(chunk), &got, nullptr)) && got > 0)
+  while ((read = ::ReadFile(opened, chunk, sizeof(chunk), &got, nullptr)) && got > 0 &&
+         bytes.size() <= std::size_t(kWholeFileReadLimit)) {
     bytes.append(chunk, got);
-  ::CloseHandle(file);
-  if (!read)
+  }
+  if (!read || bytes.size() > std::size_t(kWholeFileReadLimit))
     return std::nullopt;
   return bytes;
 }
@@ -84,12 +140,41 @@ bool CloseNativeFile(Handle file) {
 }
 
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
-  return ::MoveFileExW(Wide(replacement).c_str(), Wide(target).c_str(),
+  return ::MoveFileExW(FilePath(replacement).c_str(), FilePath(target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+// Only what the system reports as a symbolic link is followed, to the file it leads to, named in
+// full (in the \\?\ form). Any other path stays as it is, junctions and cloud files' placeholders
+// included. A dangling link cannot be opened, so it has no file to lead to.
+std::optional<std::u16string> FollowLinks(std::u16string_view path) {
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW(FilePath(path).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE)
+    return std::u16string(path);
+  ::FindClose(search);
+  if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
+      found.dwReserved0 != IO_REPARSE_TAG_SYMLINK) {
+    return std::u16string(path);
+  }
+  HANDLE opened = ::CreateFileW(FilePath(path).c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (opened == INVALID_HANDLE_VALUE)
+    return std::nullopt;
+  const OwnedFile file(opened, &::CloseHandle);
+  constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+  std::wstring final(::GetFinalPathNameByHandleW(opened, nullptr, 0, kFlags), L'\0');
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(opened, final.data(), DWORD(final.size()), kFlags);
+  if (final.empty() || length == 0 || length >= final.size())
+    return std::nullopt;
+  final.resize(length);
+  return FromWide(final);
+}
+
 bool RemoveNativeFile(std::u16string_view path) {
-  return ::DeleteFileW(Wide(path).c_str()) != FALSE;
+  return ::DeleteFileW(FilePath(path).c_str()) != FALSE;
 }
 
 }  // namespace tk::platform
