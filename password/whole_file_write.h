@@ -20,9 +20,14 @@ namespace password {
 // Writes the whole content into an open file; false when a write failed.
 using FileWriter = bool (*)(tk::File& file);
 
-// True when the target holds the complete new content. A symbolic link chosen as the target is
-// followed: the file it leads to gets the content (a new file beside that one replaces it), and
-// the link stays a link.
-bool WriteWholeFile(std::u16string_view target, FileWriter write);
+enum class WriteResult {
+  Written,         // the target holds the complete new content
+  Failed,          // not written; the old content is kept
+  OldContentLost,  // written in place, failed, and the old content could not be put back
+};
+
+// A symbolic link chosen as the target is followed: the file it leads to gets the content (a new
+// file beside that one replaces it), and the link stays a link.
+WriteResult WriteWholeFile(std::u16string_view target, FileWriter write);
 
 }  // namespace password

@@ -66,7 +66,8 @@ TEST_F(Win32Files, WholeFileWriteReplacesAnExistingFileCompletely) {
   std::wstring target = folder.File(L"AccountInfos.txt");
   std::ofstream(std::filesystem::path(target), std::ios::binary)
       << "old content that is longer than the new one\r\n";
-  ASSERT_TRUE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
+  ASSERT_EQ(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo),
+            password::WriteResult::Written);
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
 }
 
@@ -173,7 +174,8 @@ TEST_F(Win32Files, ATargetPastMaxPathIsReplacedWhole) {
   ::CloseHandle(old);
 
   const std::wstring plain = target.substr(4);
-  ASSERT_TRUE(password::WriteWholeFile(std::u16string(plain.begin(), plain.end()), WriteInfo));
+  ASSERT_EQ(password::WriteWholeFile(std::u16string(plain.begin(), plain.end()), WriteInfo),
+            password::WriteResult::Written);
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
   EXPECT_EQ(deep.Files(), std::vector<std::wstring>{L"AccountInfos.txt"});
 }
@@ -186,7 +188,8 @@ TEST_F(Win32Files, AFileAnotherProgramHoldsOpenIsNotWrittenAndKeepsItsContent) {
   std::ofstream(std::filesystem::path(target), std::ios::binary) << "kept\r\n";
   HANDLE held = ::CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
+  EXPECT_EQ(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo),
+            password::WriteResult::Failed);
   ::CloseHandle(held);
   EXPECT_EQ(Contents(target), "kept\r\n");
   int files = 0;
