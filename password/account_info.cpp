@@ -66,6 +66,15 @@ bool MayWrite(std::u16string_view path) {
          tk::MessageAnswer::Yes;
 }
 
+// A second line says when the old content is lost as well.
+void ReportWriteFailure(WriteResult result) {
+  std::u16string text(u"Datei konnte nicht geschrieben werden!");
+  if (result == WriteResult::OldContentLost) {
+    text.append(u"\nDer alte Inhalt der Datei konnte nicht wiederhergestellt werden.");
+  }
+  tk::MessageRequester(MainWindow, u"Info", text, tk::MessageButtons::Ok);
+}
+
 }  // namespace
 
 std::u16string_view FileNameOf(std::u16string_view path) {
@@ -97,9 +106,11 @@ int SaveAccountInfo() {
   }
   // The reveal runs on behind the dialogs; if the random source failed meanwhile, the field is
   // empty, and a file without its password must not replace the user's old one.
-  if (tk::GetControlText(PasswordField).empty() || !WriteWholeFile(path, WriteInfoFile)) {
-    tk::MessageRequester(MainWindow, u"Info", u"Datei konnte nicht geschrieben werden!",
-                         tk::MessageButtons::Ok);
+  const WriteResult result = tk::GetControlText(PasswordField).empty()
+                                 ? WriteResult::Failed
+                                 : WriteWholeFile(path, WriteInfoFile);
+  if (result != WriteResult::Written) {
+    ReportWriteFailure(result);
     return 0;
   }
   EnterOverlay(kSaveOverlayPeriodMs);

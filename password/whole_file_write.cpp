@@ -58,13 +58,14 @@ bool WriteAndClose(tk::File file, FileWriter write) {
   return write(file) && file.Flush() && file.Close();
 }
 
-bool WriteBesideAndReplace(TemporaryFile temporary, std::u16string_view target, FileWriter write) {
+WriteResult WriteBesideAndReplace(TemporaryFile temporary, std::u16string_view target,
+                                  FileWriter write) {
   if (WriteAndClose(std::move(temporary.file), write) &&
       tk::ReplaceFileAtomically(temporary.path, target)) {
-    return true;
+    return WriteResult::Written;
   }
   tk::RemoveFile(temporary.path);
-  return false;
+  return WriteResult::Failed;
 }
 
 std::optional<tk::File> OpenTarget(std::u16string_view target) {
@@ -80,40 +81,41 @@ bool PutBack(std::u16string_view target, std::string_view old) {
 
 // A file that cannot be read first is not written: its content could not be put back. So a file
 // too large to hold in memory is not written either.
-bool WriteInPlace(std::u16string_view target, std::int64_t size, FileWriter write) {
+WriteResult WriteInPlace(std::u16string_view target, std::int64_t size, FileWriter write) {
   std::optional<std::string> old;
   if (size != tk::kFileMissing && !(old = tk::ReadWholeFile(target)))
-    return false;
+    return WriteResult::Failed;
   std::optional<tk::File> file = OpenTarget(target);
   if (!file)
-    return false;
+    return WriteResult::Failed;
   if (WriteAndClose(std::move(*file), write))
-    return true;
-  if (old)
-    PutBack(target, *old);
-  else
+    return WriteResult::Written;
+  if (!old) {
     tk::RemoveFile(target);
-  return false;
+    return WriteResult::Failed;
+  }
+  return PutBack(target, *old) ? WriteResult::Failed : WriteResult::OldContentLost;
 }
 
 }  // namespace
 
-// Only a folder that refuses new files sends the save through the old file; a name too long, a
-// full disk or a missing folder is a failed save that leaves the old file alone.
 // A link is followed first, so that both roads write the file it leads to and the link stays. A
 // folder, a pipe or a device is not a file to replace or write over: refused before anything is
-// made.
-bool WriteWholeFile(std::u16string_view chosen, FileWriter write) {
+// made. Only a folder that refuses new files sends the save through the old file; a name too
+// long, a full disk or a missing folder is a failed save that leaves the old file alone.
+WriteResult WriteWholeFile(std::u16string_view chosen, FileWriter write) {
   const std::optional<std::u16string> target = tk::FollowLinks(chosen);
   if (!target)
-    return false;
+    return WriteResult::Failed;
   const std::int64_t size = tk::FileSize(*target);
   if (size == tk::kFileIsFolder || size == tk::kFileIsSpecial)
-    return false;
+    return WriteResult::Failed;
   tk::FileError error = tk::FileError::None;
   if (std::optional<TemporaryFile> temporary = CreateBeside(*target, error))
     return WriteBesideAndReplace(std::move(*temporary), *target, write);
-  return error == tk::FileError::AccessDenied && WriteInPlace(*target, size, write);
+  if (error != tk::FileError::AccessDenied)
+    return WriteResult::Failed;
+  return WriteInPlace(*target, size, write);
 }
 
 }  // namespace password

@@ -51,7 +51,9 @@ TEST(GtkFiles, WholeFileWritesArriveExactlyWithMode0600NewOrReplaced) {
   std::ofstream(replaced) << "old content that is longer than the new one\n";
   ::chmod(replaced.c_str(), 0644);
   for (const std::string& path : {fresh, replaced}) {
-    ASSERT_TRUE(password::WriteWholeFile(tk::FromUtf8(path), WriteLines)) << path;
+    ASSERT_EQ(password::WriteWholeFile(tk::FromUtf8(path), WriteLines),
+              password::WriteResult::Written)
+        << path;
     EXPECT_EQ(Bytes(path), "Passwort: \xc3\xa4#9\r\nEnde\r\n") << path;
     EXPECT_EQ(ModeOf(path), mode_t(0600)) << path;
   }
@@ -65,7 +67,7 @@ TEST(GtkFiles, ANameThatIsNotUtf8IsTheFileThatIsWritten) {
   std::ofstream(chosen) << "alter Inhalt\n";
   const std::u16string path = tk::gtk::FromFilename(chosen.c_str());
   EXPECT_EQ(tk::FileSize(path), 13);
-  ASSERT_TRUE(password::WriteWholeFile(path, WriteLines));
+  ASSERT_EQ(password::WriteWholeFile(path, WriteLines), password::WriteResult::Written);
   EXPECT_EQ(Bytes(chosen), "Passwort: \xc3\xa4#9\r\nEnde\r\n");
   EXPECT_EQ(Names(folder), std::vector<std::string>{"Bank\xE9.txt"});
 }

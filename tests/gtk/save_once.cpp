@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   if (argc != 2)
     return 2;
-  const bool saved = password::WriteWholeFile(
+  const password::WriteResult result = password::WriteWholeFile(
       tk::gtk::FromFilename(argv[1]), [](tk::File& file) { return file.Write("Passwort: x\r\n"); });
-  return saved ? 0 : 1;
+  return result == password::WriteResult::Written ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "password/whole_file_write.h"
@@ -66,7 +67,8 @@ TEST_F(Win32Files, WholeFileWriteReplacesAnExistingFileCompletely) {
   std::wstring target = folder.File(L"AccountInfos.txt");
   std::ofstream(std::filesystem::path(target), std::ios::binary)
       << "old content that is longer than the new one\r\n";
-  ASSERT_TRUE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
+  ASSERT_EQ(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo),
+            password::WriteResult::Written);
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
 }
 
@@ -173,7 +175,8 @@ TEST_F(Win32Files, ATargetPastMaxPathIsReplacedWhole) {
   ::CloseHandle(old);
 
   const std::wstring plain = target.substr(4);
-  ASSERT_TRUE(password::WriteWholeFile(std::u16string(plain.begin(), plain.end()), WriteInfo));
+  ASSERT_EQ(password::WriteWholeFile(std::u16string(plain.begin(), plain.end()), WriteInfo),
+            password::WriteResult::Written);
   EXPECT_EQ(Contents(target), "g\xc3\xbcltig f\xc3\xbcr   : Bank\r\n");
   EXPECT_EQ(deep.Files(), std::vector<std::wstring>{L"AccountInfos.txt"});
 }
@@ -186,13 +189,62 @@ TEST_F(Win32Files, AFileAnotherProgramHoldsOpenIsNotWrittenAndKeepsItsContent) {
   std::ofstream(std::filesystem::path(target), std::ios::binary) << "kept\r\n";
   HANDLE held = ::CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_FALSE(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo));
+  EXPECT_EQ(password::WriteWholeFile(folder.File16(L"AccountInfos.txt"), WriteInfo),
+            password::WriteResult::Failed);
   ::CloseHandle(held);
   EXPECT_EQ(Contents(target), "kept\r\n");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.File(L"")))
     files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1);
+}
+
+// Another program (a virus scanner, the search indexer) that holds a file without sharing it for a
+// moment, on a thread of its own, from the constructor on.
+class HeldForAMoment {
+ public:
+  HeldForAMoment(const std::wstring& path, std::chrono::milliseconds moment)
+      : file_(::CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)),
+        release_([this, moment] {
+          std::this_thread::sleep_for(moment);
+          ::CloseHandle(file_);
+        }) {}
+  ~HeldForAMoment() { release_.join(); }
+  HeldForAMoment(const HeldForAMoment&) = delete;
+  HeldForAMoment& operator=(const HeldForAMoment&) = delete;
+  bool Held() const { return file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE file_;
+  std::thread release_;
+};
+
+// A file held for a moment is waited for: the replace and the removal of a temporary file try
+// again a few times within about a second, and a file held for longer fails them.
+TEST_F(Win32Files, AFileHeldForAMomentIsReplacedOrRemovedAllTheSame) {
+  const std::wstring target = folder.File(L"AccountInfos.txt");
+  std::ofstream(std::filesystem::path(target), std::ios::binary) << "alt\r\n";
+  std::ofstream(std::filesystem::path(folder.File(L"~kwneu0000")), std::ios::binary) << "neu\r\n";
+  {
+    HeldForAMoment scanner(target, std::chrono::milliseconds(200));
+    ASSERT_TRUE(scanner.Held());
+    EXPECT_TRUE(tk::ReplaceFileAtomically(folder.File16(L"~kwneu0000"),
+                                          folder.File16(L"AccountInfos.txt")));
+  }
+  EXPECT_EQ(Contents(target), "neu\r\n");
+
+  const std::wstring stale = folder.File(L"~kwstale0");
+  std::ofstream(std::filesystem::path(stale), std::ios::binary) << "Passwort\r\n";
+  {
+    HeldForAMoment scanner(stale, std::chrono::milliseconds(200));
+    ASSERT_TRUE(scanner.Held());
+    EXPECT_TRUE(tk::RemoveFile(folder.File16(L"~kwstale0")));
+  }
+  EXPECT_EQ(tk::FileSize(folder.File16(L"~kwstale0")), tk::kFileMissing);
+
+  std::ofstream(std::filesystem::path(stale), std::ios::binary) << "Passwort\r\n";
+  HeldForAMoment longer(stale, std::chrono::seconds(5));
+  EXPECT_FALSE(tk::RemoveFile(folder.File16(L"~kwstale0")));
 }
 
 // The old content that a write in place would put back: read whole, and refused while another

@@ -180,6 +180,30 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
   }
 }
 
+// Written in place, a failed write whose old content cannot be put back either (its reopen fails)
+// is reported with a second line: the old content is lost, and the user is told.
+TEST(Save, OldContentThatCannotBePutBackIsReportedToo) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  folder.Write("Bank.txt", kOldFile);
+  GenerateAndWait();
+  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+  headless::AnswerMessageBox(tk::MessageAnswer::Ok);
+  headless::RefuseNewFiles();
+  headless::FailWrite(12);
+  headless::FailNextOpen(tk::File::Mode::ExistingTruncate);
+  ClickAt(kSaveButton);
+
+  ASSERT_EQ(headless::RequestersShown().size(), 3u);
+  EXPECT_EQ(LastRequester().title, u"Info");
+  EXPECT_EQ(LastRequester().text,
+            u"Datei konnte nicht geschrieben werden!\n"
+            u"Der alte Inhalt der Datei konnte nicht wiederhergestellt werden.");
+  EXPECT_EQ(LastRequester().buttons, tk::MessageButtons::Ok);
+  EXPECT_FALSE(OverlayUp());
+}
+
 TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   StartedKennwerk kennwerk;
   SaveFolder folder;

@@ -22,6 +22,7 @@ using kennwerk_test::WithCallRefused;
 using workflow_test::HeldByAnotherProgram;
 using workflow_test::SaveFolder;
 namespace headless = tk::headless;
+using password::WriteResult;
 
 constexpr std::string_view kPieces[] = {"erste Zeile\r\n", "zweite Zeile\r\n", "dritte\r\n"};
 constexpr int kWrites = 3;
@@ -81,7 +82,7 @@ TEST(WholeFileWrite, EveryFailureOnBothRoadsLeavesTheOldFileAsItWas) {
         folder.Write(name, kOld);
         road.take();
         failure.arm();
-        EXPECT_FALSE(password::WriteWholeFile(folder.PathOf(name), WritePieces));
+        EXPECT_EQ(password::WriteWholeFile(folder.PathOf(name), WritePieces), WriteResult::Failed);
         EXPECT_EQ(folder.Read(name), kOld);
         EXPECT_EQ(folder.Names(), std::set<std::string>{name});
       }
@@ -116,7 +117,8 @@ TEST(WholeFileWrite, TargetsThatRefuseKeepTheirOldContent) {
     folder.Write("Bank.txt", kOld);
     c.road.take();
     c.arm(folder, "Bank.txt");
-    EXPECT_FALSE(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces));
+    EXPECT_EQ(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces),
+              WriteResult::Failed);
     EXPECT_EQ(folder.Read("Bank.txt"), kOld);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
   }
@@ -125,7 +127,7 @@ TEST(WholeFileWrite, TargetsThatRefuseKeepTheirOldContent) {
   SaveFolder folder;
   folder.Write("Bank.txt", kOld);
   HeldByAnotherProgram held(folder.PathOf("Bank.txt"));
-  EXPECT_FALSE(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces));
+  EXPECT_EQ(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces), WriteResult::Failed);
   EXPECT_EQ(folder.Read("Bank.txt"), kOld);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
 }
@@ -137,7 +139,7 @@ TEST(WholeFileWrite, AFolderThatCannotBeSyncedAfterTheReplaceFailsTheSave) {
   SaveFolder folder;
   folder.Write("Bank.txt", kOld);
   headless::FailNextFolderSync();
-  EXPECT_FALSE(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces));
+  EXPECT_EQ(password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces), WriteResult::Failed);
   EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});
   EXPECT_EQ(folder.Read("Bank.txt"), kNew);
 }
@@ -178,7 +180,8 @@ TEST(WholeFileWrite, TheRoadBesideIsLeftOnlyWhereTheFolderTakesNoNewFile) {
         before = StatOf(folder, name);
       }
       c.arm();
-      EXPECT_EQ(password::WriteWholeFile(folder.PathOf(name), WritePieces), c.saved);
+      EXPECT_EQ(password::WriteWholeFile(folder.PathOf(name), WritePieces),
+                c.saved ? WriteResult::Written : WriteResult::Failed);
       if (!c.saved && !c.oldFile) {
         EXPECT_TRUE(folder.Names().empty());
         continue;
@@ -218,7 +221,8 @@ TEST(WholeFileWrite, CallsTheSystemRefusesDecideTheOutcome) {
     ::chmod(tk::ToUtf8(folder.PathOf("Bank.txt")).c_str(), 0666);
     c.road.take();
     const ChildResult saved = WithCallRefused(c.call, c.error, [&] {
-      return password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces);
+      return password::WriteWholeFile(folder.PathOf("Bank.txt"), WritePieces) ==
+             WriteResult::Written;
     });
     EXPECT_EQ(saved, c.saved ? ChildResult::True : ChildResult::False);
     EXPECT_EQ(folder.Names(), std::set<std::string>{"Bank.txt"});

@@ -48,8 +48,9 @@ bool IsPlainFile(int descriptor) {
   return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A file opened to be emptied is written over in place: it becomes readable by its owner only
-// before it loses a byte, so that what is written into it is never readable by others.
+// A plain file, then blocking again, then locked. A file opened to be emptied is written over in
+// place: it becomes readable by its owner only before it loses a byte, so that what is written
+// into it is never readable by others.
 bool Prepare(int descriptor, FileMode mode) {
   const bool empties = mode != FileMode::CreateNew;
   return IsPlainFile(descriptor) &&

@@ -1,5 +1,6 @@
 // Files through the Win32 file API. Files are opened without sharing, so no other program reads
-// or writes one while it is open; a replacement takes the target's place in one move.
+// or writes one while it is open; a replacement takes the target's place in one move, written
+// through to the disk.
 #include <algorithm>
 #include <memory>
 
@@ -35,6 +36,22 @@ std::wstring FilePath(std::u16string_view path) {
     return wide;
   std::replace(wide.begin(), wide.end(), L'/', L'\\');
   return drive ? L"\\\\?\\" + wide : L"\\\\?\\UNC" + wide.substr(1);
+}
+
+// A virus scanner or the search indexer may hold a file for a moment. A move or a removal that
+// meets it (a sharing violation; a replaced file held so gives access denied) is tried again, ten
+// times within about a second, before it fails.
+template <typename Call>
+bool TryBriefly(Call call) {
+  constexpr int kTries = 10;
+  constexpr DWORD kPauseMs = 100;
+  for (int tries = 1; !call(); ++tries) {
+    const DWORD error = ::GetLastError();
+    if (tries == kTries || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+      return false;
+    ::Sleep(kPauseMs);
+  }
+  return true;
 }
 
 // For a new file, a refused access means that its folder takes no new file.
@@ -140,8 +157,12 @@ bool CloseNativeFile(Handle file) {
 }
 
 bool MoveFileOver(std::u16string_view replacement, std::u16string_view target) {
-  return ::MoveFileExW(FilePath(replacement).c_str(), FilePath(target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  const std::wstring from = FilePath(replacement);
+  const std::wstring to = FilePath(target);
+  return TryBriefly([&] {
+    return ::MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  });
 }
 
 // Only what the system reports as a symbolic link is followed, to the file it leads to, named in
@@ -174,7 +195,8 @@ std::optional<std::u16string> FollowLinks(std::u16string_view path) {
 }
 
 bool RemoveNativeFile(std::u16string_view path) {
-  return ::DeleteFileW(FilePath(path).c_str()) != FALSE;
+  const std::wstring file = FilePath(path);
+  return TryBriefly([&] { return ::DeleteFileW(file.c_str()) != FALSE; });
 }
 
 }  // namespace tk::platform
