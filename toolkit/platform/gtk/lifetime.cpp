@@ -2,7 +2,8 @@
 // only there can a program place its window and start the system's move. Before the first font
 // is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
 // faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
-// own while GTK connects to the display and reads its theme, neither of which looks up a font.
+// own while GTK connects to the display and reads its settings, neither of which looks up a
+// font. GTK's theme is not read here at all but when first needed (theme.cpp).
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
@@ -14,6 +15,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/fonts_conf.h"
 #include "toolkit/platform/gtk/native_table.h"
+#include "toolkit/platform/gtk/theme.h"
 
 namespace tk::platform {
 namespace {
@@ -50,6 +52,7 @@ void Init() {
   // are short-lived helpers whose results live on; a heap of their own each would keep its
   // partly used pages for the rest of the run.
   mallopt(M_ARENA_MAX, 1);
+  DeferTheme();  // before the font thread starts: it sets GTK's environment
   std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) {

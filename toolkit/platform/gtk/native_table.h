@@ -45,6 +45,10 @@ struct NativeTable {
   std::unordered_map<GtkWidget*, NativeLook> looks;
   // One style per distinct style sheet, shared by the widgets that look alike: parsed once.
   std::map<std::string, GtkCssProvider*> styles;
+  // The user's theme, once something of GTK's own needed it (theme.cpp). Kept by GTK for the
+  // rest of the process, as the deferral is.
+  bool themeDeferred = false;
+  GtkCssProvider* userTheme = nullptr;
 };
 
 NativeTable& Native();

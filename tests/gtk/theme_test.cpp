@@ -1,0 +1,82 @@
+// GTK reads the user's theme only when something of its own is about to show: the program's
+// window never needs it, and looks the same with it as without. A process of its own, since the
+// theme, once read, stays for the process.
+#include "toolkit/platform/gtk/theme.h"
+
+#include "tests/gtk/gtk_fixture.h"
+
+namespace kennwerk_test {
+namespace {
+
+using tk::ControlId;
+using DeferredTheme = GtkWindowTest;
+
+// What the user's theme gives a button of GTK's own that GTK gives none without one.
+int ButtonMinimumHeight() {
+  GtkWidget* button = g_object_ref_sink(gtk_button_new());
+  int height = 0;
+  gtk_style_context_get(gtk_widget_get_style_context(button), GTK_STATE_FLAG_NORMAL, "min-height",
+                        &height, nullptr);
+  g_object_unref(button);
+  return height;
+}
+
+std::vector<std::uint32_t> Picture(GtkWidget* window) {
+  int width = gtk_widget_get_allocated_width(window);
+  int height = gtk_widget_get_allocated_height(window);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(window, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<std::uint32_t> pixels;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    pixels.insert(pixels.end(), row, row + width);
+  }
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// True once the window has been drawn again, which is after GTK has restyled it.
+bool RedrawnAfterRestyle(GtkWidget* window) {
+  bool drawn = false;
+  gulong watch = g_signal_connect_swapped(window, "draw", G_CALLBACK(+[](bool* seen) {
+                                            *seen = true;
+                                            return FALSE;
+                                          }),
+                                          &drawn);
+  gtk_widget_queue_draw(window);
+  bool reached = PollUntil([&] { return drawn; });
+  g_signal_handler_disconnect(window, watch);
+  return reached;
+}
+
+TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWindow) {
+  tk::CreateLabel(ControlId{1}, {10, 10, 200, 20}, u"Anzahl eingeben", {});
+  tk::CreateEdit(ControlId{2}, {10, 40, 200, 30}, u"20", {.centered = true});
+  tk::CreateEdit(ControlId{3}, {10, 80, 300, 40}, u"Benutzername", {.multiLine = true});
+  tk::CreateEdit(ControlId{4}, {10, 130, 300, 30}, u"Passwort", {.readOnly = true});
+  tk::SetActiveControl(ControlId{2});
+  gtk_editable_select_region(GTK_EDITABLE(Widget(ControlId{2})), 0, -1);
+  ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
+
+  EXPECT_FALSE(tk::gtk::UserThemeRead()) << "the program's own window needs no theme";
+  EXPECT_EQ(ButtonMinimumHeight(), 0);
+  std::vector<std::uint32_t> unthemed = Picture(WindowWidget());
+
+  // As a context menu or a dialog would be: a window of GTK's, realized before it is drawn.
+  GtkWidget* popup = gtk_window_new(GTK_WINDOW_POPUP);
+  gtk_widget_realize(popup);
+  EXPECT_TRUE(tk::gtk::UserThemeRead());
+  EXPECT_GT(ButtonMinimumHeight(), 0) << "GTK's own widgets have the theme before they show";
+  gtk_widget_destroy(popup);
+
+  ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
+  EXPECT_TRUE(Picture(WindowWidget()) == unthemed) << "the theme shows through somewhere";
+}
+
+}  // namespace
+}  // namespace kennwerk_test

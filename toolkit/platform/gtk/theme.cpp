@@ -1,0 +1,82 @@
+#include "toolkit/platform/gtk/theme.h"
+
+#include "toolkit/platform/gtk/native_table.h"
+
+// Made by glib-compile-resources from unthemed/unthemed.gresource.xml.
+extern "C" void kennwerk_unthemed_register_resource();
+
+namespace tk::gtk {
+namespace {
+
+constexpr char kUnthemed[] = "Kennwerk-Unthemed";
+
+void AddUserTheme(GtkSettings* settings) {
+  gchar* name = nullptr;
+  gboolean dark = FALSE;
+  g_object_get(settings, "gtk-theme-name", &name, "gtk-application-prefer-dark-theme", &dark,
+               nullptr);
+  // GTK keeps each named theme it has read; the provider is not ours to free.
+  GtkCssProvider* theme = gtk_css_provider_get_named(name, dark ? "dark" : nullptr);
+  g_free(name);
+  NativeTable& native = Native();
+  if (theme == native.userTheme)
+    return;
+  GdkScreen* screen = gdk_screen_get_default();
+  if (native.userTheme) {
+    gtk_style_context_remove_provider_for_screen(screen, GTK_STYLE_PROVIDER(native.userTheme));
+  }
+  gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(theme),
+                                            GTK_STYLE_PROVIDER_PRIORITY_THEME);
+  native.userTheme = theme;
+}
+
+void ThemeSettingChanged(GObject* settings, GParamSpec*, gpointer) {
+  AddUserTheme(GTK_SETTINGS(settings));
+}
+
+void ReadUserTheme() {
+  GtkSettings* settings = gtk_settings_get_default();
+  AddUserTheme(settings);
+  g_signal_connect(settings, "notify::gtk-theme-name", G_CALLBACK(ThemeSettingChanged), nullptr);
+  g_signal_connect(settings, "notify::gtk-application-prefer-dark-theme",
+                   G_CALLBACK(ThemeSettingChanged), nullptr);
+}
+
+bool IsGtksOwn(GtkWidget* widget) {
+  if (GTK_IS_POPOVER(widget))
+    return true;
+  if (!GTK_IS_WINDOW(widget))
+    return false;
+  const NativeLook* look = FindLook(widget);
+  return !look || look->kind != Kind::Window;
+}
+
+// Runs as any widget is realized, which is before GTK first sizes and draws it.
+gboolean OnRealize(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+  auto* widget = GTK_WIDGET(g_value_get_object(&values[0]));
+  if (!IsGtksOwn(widget))
+    return TRUE;
+  ReadUserTheme();
+  return FALSE;  // the hook is removed: its work is done
+}
+
+}  // namespace
+
+void DeferTheme() {
+  NativeTable& native = Native();
+  if (native.themeDeferred)
+    return;
+  native.themeDeferred = true;
+  kennwerk_unthemed_register_resource();
+  // GTK's settings read the theme of this name in place of the user's, whose name they keep.
+  g_setenv("GTK_THEME", kUnthemed, TRUE);
+  g_type_class_ref(GTK_TYPE_WIDGET);
+  g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, OnRealize, nullptr,
+                             nullptr);
+}
+
+bool UserThemeRead() {
+  return Native().userTheme != nullptr;
+}
+
+}  // namespace tk::gtk

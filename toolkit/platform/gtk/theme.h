@@ -1,0 +1,19 @@
+// The user's GTK theme, read only when something of GTK's own is about to show. Kennwerk's
+// windows take nothing from a theme (every control has a style sheet that sets each property a
+// theme could draw with, style.cpp), and reading the theme is the largest single cost of a GTK
+// program's start-up, in time and in memory. So GTK starts on an empty theme of ours, and the
+// user's theme is added the first time GTK realizes a window or popover the program did not
+// create: a dialog, a field's context menu, the emoji chooser, a drag icon. From then on it
+// follows the user's theme settings as GTK would.
+#pragma once
+
+namespace tk::gtk {
+
+// Before GTK's settings are first read, which reads the theme. Once per process: the theme GTK
+// holds outlives the toolkit.
+void DeferTheme();
+
+// True once the user's theme has been read.
+bool UserThemeRead();
+
+}  // namespace tk::gtk
