@@ -1,12 +1,22 @@
-// The program icon for every top-level window: the icon file the Windows product carries
-// (resources/kennwerk.ico, compiled in), decoded once by gdk-pixbuf's ICO loader, which takes
-// the largest image it reads (128 x 128). A window gets it once its first frame is drawn.
+// The program icon for every top-level window, from the icon file the Windows product carries
+// (resources/kennwerk.ico, compiled in). Of its six images only the sizes a window manager draws
+// a window's icon at are decoded (48, 32 and 16 pixels), each by gdk-pixbuf's ICO loader from an
+// icon file of that one image. A window gets them once its first frame is drawn.
 #pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "toolkit/platform/gtk/gtk.h"
 
 namespace tk::gtk {
 
-GdkPixbuf* ProgramIcon();  // null if it cannot be decoded; owned by the platform
+// The icon file of the one image of `ico` that is `side` pixels square; empty if it has none.
+std::vector<std::uint8_t> OneImageIcon(std::span<const std::uint8_t> ico, int side);
+
+// Largest first; null if none can be decoded. Owned by the platform, kept for the run as
+// Windows keeps icon 1.
+GList* ProgramIcons();
 
 }  // namespace tk::gtk

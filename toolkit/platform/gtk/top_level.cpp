@@ -17,8 +17,8 @@ using namespace tk::gtk;
 // Runs once the main loop has nothing more urgent, so after the window's first frame: decoding the
 // icon and handing it to the window manager is no part of showing the window.
 gboolean SetProgramIcon(gpointer window) {
-  if (GdkPixbuf* icon = ProgramIcon())
-    gtk_window_set_icon(GTK_WINDOW(window), icon);
+  if (GList* icons = ProgramIcons())
+    gtk_window_set_icon_list(GTK_WINDOW(window), icons);
   return G_SOURCE_REMOVE;
 }
 
