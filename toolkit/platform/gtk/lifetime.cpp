@@ -48,10 +48,11 @@ int ReadScreenDpi() {
 }  // namespace
 
 void Init() {
-  // One heap for every thread. The program's threads (fontconfig's start, Pango's font matching)
-  // are short-lived helpers whose results live on; a heap of their own each would keep its
-  // partly used pages for the rest of the run.
-  mallopt(M_ARENA_MAX, 1);
+  // Two heaps: the main thread's, and one that the short-lived helper threads (fontconfig's
+  // start, Pango's font matching) share. A heap of its own for each helper would keep partly
+  // used pages for the rest of the run; the main thread's alone would make the helpers and the
+  // main thread wait on one another's allocations while the window is being built.
+  mallopt(M_ARENA_MAX, 2);
   DeferTheme();  // before the font thread starts: it sets GTK's environment
   std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
   gdk_set_allowed_backends("x11");
