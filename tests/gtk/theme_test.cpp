@@ -67,12 +67,12 @@ TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWin
   EXPECT_EQ(ButtonMinimumHeight(), 0);
   std::vector<std::uint32_t> unthemed = Picture(WindowWidget());
 
-  // As a context menu or a dialog would be: a window of GTK's, realized before it is drawn.
-  GtkWidget* popup = gtk_window_new(GTK_WINDOW_POPUP);
-  gtk_widget_realize(popup);
+  // A field's context menu, as GTK makes it: in a window of its own, before its items are styled.
+  GtkWidget* menu = g_object_ref_sink(gtk_menu_new());
   EXPECT_TRUE(tk::gtk::UserThemeRead());
   EXPECT_GT(ButtonMinimumHeight(), 0) << "GTK's own widgets have the theme before they show";
-  gtk_widget_destroy(popup);
+  gtk_widget_destroy(menu);
+  g_object_unref(menu);
 
   ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
   EXPECT_TRUE(Picture(WindowWidget()) == unthemed) << "the theme shows through somewhere";

@@ -42,17 +42,21 @@ void ReadUserTheme() {
                    G_CALLBACK(ThemeSettingChanged), nullptr);
 }
 
+// A widget put into a window the program did not make (a dialog's, a menu's, a drag icon's), or
+// a popover (the emoji chooser): GTK's own, which the theme draws.
 bool IsGtksOwn(GtkWidget* widget) {
   if (GTK_IS_POPOVER(widget))
     return true;
-  if (!GTK_IS_WINDOW(widget))
+  GtkWidget* parent = gtk_widget_get_parent(widget);
+  if (!parent || !GTK_IS_WINDOW(parent))
     return false;
-  const NativeLook* look = FindLook(widget);
+  const NativeLook* look = FindLook(parent);
   return !look || look->kind != Kind::Window;
 }
 
-// Runs as any widget is realized, which is before GTK first sizes and draws it.
-gboolean OnRealize(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
+// Runs as a widget gets a parent, which for GTK's own windows and menus is as they are made,
+// before anything in them is styled.
+gboolean OnParentSet(GSignalInvocationHint*, guint, const GValue* values, gpointer) {
   auto* widget = GTK_WIDGET(g_value_get_object(&values[0]));
   if (!IsGtksOwn(widget))
     return TRUE;
@@ -71,8 +75,8 @@ void DeferTheme() {
   // GTK's settings read the theme of this name in place of the user's, whose name they keep.
   g_setenv("GTK_THEME", kUnthemed, TRUE);
   g_type_class_ref(GTK_TYPE_WIDGET);
-  g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, OnRealize, nullptr,
-                             nullptr);
+  g_signal_add_emission_hook(g_signal_lookup("parent-set", GTK_TYPE_WIDGET), 0, OnParentSet,
+                             nullptr, nullptr);
 }
 
 bool UserThemeRead() {

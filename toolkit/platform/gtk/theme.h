@@ -2,9 +2,10 @@
 // windows take nothing from a theme (every control has a style sheet that sets each property a
 // theme could draw with, style.cpp), and reading the theme is the largest single cost of a GTK
 // program's start-up, in time and in memory. So GTK starts on an empty theme of ours, and the
-// user's theme is added the first time GTK realizes a window or popover the program did not
-// create: a dialog, a field's context menu, the emoji chooser, a drag icon. From then on it
-// follows the user's theme settings as GTK would.
+// user's theme is added the first time GTK makes a window or popover of its own: a dialog, a
+// field's context menu, the emoji chooser, a drag icon. That is as the first widget is put into
+// it, before anything in it is styled. From then on it follows the user's theme settings as GTK
+// would.
 #pragma once
 
 namespace tk::gtk {

@@ -32,6 +32,8 @@ gboolean CloseRequested(GtkWidget* window, GdkEvent*, gpointer) {
 
 Handle CreateTopLevel(const TopLevelDesc& desc) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  NativeLook& look = LookOf(window);
+  look.kind = Kind::Window;  // before the layout goes in: a window of GTK's own needs its theme
   std::string title = ToUtf8(desc.title);
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
   g_idle_add_full(G_PRIORITY_LOW, SetProgramIcon, g_object_ref(window), g_object_unref);
@@ -42,8 +44,6 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   gtk_widget_set_size_request(layout, desc.rect.width, desc.rect.height);
   gtk_container_add(GTK_CONTAINER(window), layout);
   gtk_widget_show(layout);
-  NativeLook& look = LookOf(window);
-  look.kind = Kind::Window;
   look.outer = window;
   look.layout = layout;
   look.rect = desc.rect;
