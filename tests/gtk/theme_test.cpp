@@ -40,6 +40,15 @@ std::vector<std::uint32_t> Picture(GtkWidget* window) {
   return pixels;
 }
 
+bool GtkHasATooltipWindow() {
+  GList* windows = gtk_window_list_toplevels();
+  bool found = false;
+  for (GList* each = windows; each && !found; each = each->next)
+    found = gtk_window_get_type_hint(GTK_WINDOW(each->data)) == GDK_WINDOW_TYPE_HINT_TOOLTIP;
+  g_list_free(windows);
+  return found;
+}
+
 // True once the window has been drawn again, which is after GTK has restyled it.
 bool RedrawnAfterRestyle(GtkWidget* window) {
   bool drawn = false;
@@ -62,6 +71,15 @@ TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWin
   tk::SetActiveControl(ControlId{2});
   gtk_editable_select_region(GTK_EDITABLE(Widget(ControlId{2})), 0, -1);
   ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
+
+  // The pointer moving over a field: GTK makes its tooltip window, which shows nothing here.
+  tk::Point window = tk::WindowPosition(kWindow);
+  ASSERT_EQ(RunHelper({"xdotool", "mousemove", "--sync", std::to_string(window.x + 50),
+                       std::to_string(window.y + 50), "mousemove", "--sync",
+                       std::to_string(window.x + 60), std::to_string(window.y + 55)})
+                .status,
+            0);
+  ASSERT_TRUE(PollUntil(GtkHasATooltipWindow));
 
   EXPECT_FALSE(tk::gtk::UserThemeRead()) << "the program's own window needs no theme";
   EXPECT_EQ(ButtonMinimumHeight(), 0);

@@ -43,12 +43,15 @@ void ReadUserTheme() {
 }
 
 // A widget put into a window the program did not make (a dialog's, a menu's, a drag icon's), or
-// a popover (the emoji chooser): GTK's own, which the theme draws.
+// a popover (the emoji chooser): GTK's own, which the theme draws. Not the tooltip window GTK
+// makes as the pointer first moves over a widget: the program shows no tooltips.
 bool IsGtksOwn(GtkWidget* widget) {
   if (GTK_IS_POPOVER(widget))
     return true;
   GtkWidget* parent = gtk_widget_get_parent(widget);
   if (!parent || !GTK_IS_WINDOW(parent))
+    return false;
+  if (gtk_window_get_type_hint(GTK_WINDOW(parent)) == GDK_WINDOW_TYPE_HINT_TOOLTIP)
     return false;
   const NativeLook* look = FindLook(parent);
   return !look || look->kind != Kind::Window;
