@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Prints the native Linux program's start-up (to its window shown), resident memory and idle
-# wake-ups beside an empty GTK window of the same size, on an Xvfb display. An optimised build
-# of its own, beside the linux preset's.
+# wake-ups beside an empty GTK window of the same size, on an Xvfb display. A build of its own,
+# beside the linux preset's, optimised for size as the Debian package's program is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 need_packages cmake ninja-build g++ pkg-config libgtk-3-dev libfontconfig-dev libx11-dev \
   fonts-open-sans fonts-liberation xvfb xauth
-cmake --preset linux -B build/linux-bench -DCMAKE_BUILD_TYPE=Release -DKENNWERK_TESTS=OFF \
+cmake --preset linux -B build/linux-bench -DCMAKE_BUILD_TYPE=MinSizeRel -DKENNWERK_TESTS=OFF \
   -DKENNWERK_BENCH=ON >/dev/null
 cmake --build build/linux-bench --target kennwerk kennwerk_gtk_bench empty_gtk_window >/dev/null
 program=build/linux-bench/app/kennwerk
