@@ -43,6 +43,38 @@ bool PollUntil(const std::function<bool()>& done, int limitMs) {
   return reached;
 }
 
+std::vector<std::uint32_t> Picture(GtkWidget* widget) {
+  int width = gtk_widget_get_allocated_width(widget);
+  int height = gtk_widget_get_allocated_height(widget);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<std::uint32_t> pixels;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+    pixels.insert(pixels.end(), row, row + width);
+  }
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+bool Redrawn(GtkWidget* widget) {
+  bool drawn = false;
+  gulong watch = g_signal_connect_swapped(widget, "draw", G_CALLBACK(+[](bool* seen) {
+                                            *seen = true;
+                                            return FALSE;
+                                          }),
+                                          &drawn);
+  gtk_widget_queue_draw(widget);
+  bool reached = PollUntil([&] { return drawn; });
+  g_signal_handler_disconnect(widget, watch);
+  return reached;
+}
+
 void TypeKeys(GtkWidget* window, std::u16string_view keys) {
   GdkDisplay* display = gtk_widget_get_display(window);
   GdkDevice* keyboard = gdk_seat_get_keyboard(gdk_display_get_default_seat(display));

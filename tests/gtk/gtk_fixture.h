@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ struct HelperRun {
   int status = -1;
 };
 HelperRun RunHelper(const std::vector<std::string>& arguments);
+
+// The widget as GTK draws it, 0xAARRGGBB pixels row by row.
+std::vector<std::uint32_t> Picture(GtkWidget* widget);
+
+// True once the widget has been drawn again, which is after GTK has restyled and laid it out.
+bool Redrawn(GtkWidget* widget);
 
 // The top-level GTK window of type `type` that is shown now, or null.
 GtkWidget* ShownWindowOfType(GType type);

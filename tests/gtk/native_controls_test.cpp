@@ -1,7 +1,8 @@
 // The GTK widgets behave as the toolkit relies on: focus changes reach the handlers inside
 // Focus, also on a display without a window manager; the digit filter applies to typing only;
 // read-only fields take nothing; Tab follows the toolkit's order; fields centre their text with
-// the real font; children are placed and clipped exactly where the program put them.
+// the real font; multi-line fields scroll with the wheel; children are placed and clipped exactly
+// where the program put them.
 #include <utility>
 
 #include "app/chrome.h"
@@ -166,6 +167,23 @@ TEST_F(NativeControls, CenterEditVerticallyUsesTheFieldsRealFont) {
   EXPECT_EQ(
       gtk_text_view_get_top_margin(view) + lineHeight + 4 + gtk_text_view_get_bottom_margin(view),
       53);
+}
+
+// Lines the field cannot show are scrolled to with the wheel, as in a Windows edit field.
+TEST_F(NativeControls, MultiLineFieldsScrollTheirLinesWithTheWheel) {
+  tk::CreateEdit(ControlId{1}, {10, 10, 300, 53}, u"", {.multiLine = true, .centered = true});
+  tk::SetControlText(ControlId{1}, u"1\r\n2\r\n3\r\n4\r\n5\r\n6");
+  GtkAdjustment* lines = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(Widget(ControlId{1})));
+  ASSERT_TRUE(PollUntil(
+      [&] { return gtk_adjustment_get_upper(lines) > gtk_adjustment_get_page_size(lines); }));
+  double before = gtk_adjustment_get_value(lines);
+  tk::Point window = tk::WindowPosition(kWindow);
+  ASSERT_EQ(RunHelper({"xdotool", "mousemove", "--sync", std::to_string(window.x + 100),
+                       std::to_string(window.y + 30), "click", "5"})
+                .status,
+            0);
+  EXPECT_TRUE(PollUntil([&] { return gtk_adjustment_get_value(lines) > before; }))
+      << "a wheel notch down scrolls the lines";
 }
 
 TEST_F(NativeControls, ChildrenGetExactlyTheirRectanglesAndLabelsLetPressesThrough) {

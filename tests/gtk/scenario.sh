@@ -99,6 +99,17 @@ password=$(clipboard)
 clipboard -t TARGETS | grep -qx x-kde-passwordManagerHint || fail "no password manager hint"
 [ "$(clipboard -t x-kde-passwordManagerHint)" = secret ] || fail "hint is not secret"
 
+# The account name typed into its field shows there, dark where the grey hint was.
+overlay_gone
+click 364 430
+xdotool type --delay 5 "Konto"
+darkest_in_account_field() {
+  import -window root -crop "583x53+$((left + 73))+$((top + 404))" -colorspace gray \
+    -format '%[fx:int(100*minima)]' info: 2>/dev/null
+}
+typed_name_shows() { [ "$(darkest_in_account_field)" -lt 30 ]; }
+wait_for typed_name_shows || fail "the typed account name does not show"
+
 # Save into a fresh folder; the info file holds the password and is readable by its owner only.
 info="$work/konto.txt"
 save_as() {
@@ -114,6 +125,7 @@ wait_for test -s "$info" || fail "no info file"
 complete() { [ "$(grep -c $'\r$' "$info")" -ge 37 ]; }
 wait_for complete || fail "info file incomplete"
 grep -qF -- "$password" "$info" || fail "the password is not in the info file"
+grep -q Konto "$info" || fail "the account name is not in the info file"
 [ "$(stat -c %a "$info")" = 600 ] || fail "info file mode $(stat -c %a "$info")"
 [ "$(wc -l <"$info")" = 37 ] || fail "info file has $(wc -l <"$info") lines"
 

@@ -21,25 +21,6 @@ int ButtonMinimumHeight() {
   return height;
 }
 
-std::vector<std::uint32_t> Picture(GtkWidget* window) {
-  int width = gtk_widget_get_allocated_width(window);
-  int height = gtk_widget_get_allocated_height(window);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(surface);
-  gtk_widget_draw(window, cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  std::vector<std::uint32_t> pixels;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-    pixels.insert(pixels.end(), row, row + width);
-  }
-  cairo_surface_destroy(surface);
-  return pixels;
-}
-
 bool GtkHasATooltipWindow() {
   GList* windows = gtk_window_list_toplevels();
   bool found = false;
@@ -49,20 +30,6 @@ bool GtkHasATooltipWindow() {
   return found;
 }
 
-// True once the window has been drawn again, which is after GTK has restyled it.
-bool RedrawnAfterRestyle(GtkWidget* window) {
-  bool drawn = false;
-  gulong watch = g_signal_connect_swapped(window, "draw", G_CALLBACK(+[](bool* seen) {
-                                            *seen = true;
-                                            return FALSE;
-                                          }),
-                                          &drawn);
-  gtk_widget_queue_draw(window);
-  bool reached = PollUntil([&] { return drawn; });
-  g_signal_handler_disconnect(window, watch);
-  return reached;
-}
-
 TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWindow) {
   tk::CreateLabel(ControlId{1}, {10, 10, 200, 20}, u"Anzahl eingeben", {});
   tk::CreateEdit(ControlId{2}, {10, 40, 200, 30}, u"20", {.centered = true});
@@ -70,7 +37,7 @@ TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWin
   tk::CreateEdit(ControlId{4}, {10, 130, 300, 30}, u"Passwort", {.readOnly = true});
   tk::SetActiveControl(ControlId{2});
   gtk_editable_select_region(GTK_EDITABLE(Widget(ControlId{2})), 0, -1);
-  ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
+  ASSERT_TRUE(Redrawn(WindowWidget()));
 
   // The pointer moving over a field: GTK makes its tooltip window, which shows nothing here.
   tk::Point window = tk::WindowPosition(kWindow);
@@ -92,7 +59,7 @@ TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWin
   gtk_widget_destroy(menu);
   g_object_unref(menu);
 
-  ASSERT_TRUE(RedrawnAfterRestyle(WindowWidget()));
+  ASSERT_TRUE(Redrawn(WindowWidget()));
   EXPECT_TRUE(Picture(WindowWidget()) == unthemed) << "the theme shows through somewhere";
 }
 

@@ -43,11 +43,6 @@ std::string BufferText(GtkWidget* view) {
   return copy;
 }
 
-GtkWidget* ParentLayout(GtkWidget* control) {
-  GtkWidget* outer = LookOf(control).outer;
-  return outer ? gtk_widget_get_parent(outer) : nullptr;
-}
-
 }  // namespace
 
 void Destroy(Handle native) {
@@ -108,7 +103,7 @@ void SetColor(Handle control, int colorType, Color color) {
   else
     return;
   ApplyStyle(ToWidget(control));
-  gtk_widget_queue_draw(look.outer ? look.outer : ToWidget(control));
+  gtk_widget_queue_draw(ToWidget(control));
 }
 
 void Move(Handle control, Rect rect) {
@@ -119,19 +114,17 @@ void Move(Handle control, Rect rect) {
     gtk_window_move(GTK_WINDOW(widget), rect.x, rect.y);
     if (look.layout)
       gtk_widget_set_size_request(look.layout, rect.width, rect.height);
-  } else if (GtkWidget* layout = ParentLayout(widget)) {
+  } else if (GtkWidget* layout = gtk_widget_get_parent(widget)) {
     PlaceChild(layout, widget);
   }
 }
 
 void SetEnabled(Handle control, bool enabled) {
-  NativeLook& look = LookOf(ToWidget(control));
-  gtk_widget_set_sensitive(look.outer ? look.outer : ToWidget(control), enabled);
+  gtk_widget_set_sensitive(ToWidget(control), enabled);
 }
 
 void SetVisible(Handle control, bool visible) {
-  NativeLook& look = LookOf(ToWidget(control));
-  gtk_widget_set_visible(look.outer ? look.outer : ToWidget(control), visible);
+  gtk_widget_set_visible(ToWidget(control), visible);
 }
 
 int EditLineCount(Handle edit) {

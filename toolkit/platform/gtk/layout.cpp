@@ -7,8 +7,6 @@
 namespace tk::gtk {
 namespace {
 
-constexpr char kControlKey[] = "kennwerk-control";
-
 struct KennwerkLayout {
   GtkFixed parent;
 };
@@ -25,7 +23,7 @@ void NoPreferredSize(GtkWidget*, int* minimum, int* natural) {
 }
 
 void AllocateChild(GtkWidget* child, gpointer) {
-  NativeLook* look = FindLook(ControlOf(child));
+  NativeLook* look = FindLook(child);
   Rect rect = look ? look->rect : Rect{};
   // GTK expects a size query before an allocation; the answer is not used.
   GtkRequisition ignored;
@@ -76,21 +74,15 @@ void kennwerk_layout_init(KennwerkLayout* layout) {
 
 }  // namespace
 
-GtkWidget* ControlOf(GtkWidget* outer) {
-  return static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(outer), kControlKey));
-}
-
 GtkWidget* NewLayout() {
   return GTK_WIDGET(g_object_new(kennwerk_layout_get_type(), nullptr));
 }
 
 void PlaceChild(GtkWidget* layout, GtkWidget* control) {
-  GtkWidget* outer = LookOf(control).outer;
-  g_object_set_data(G_OBJECT(outer), kControlKey, control);
   // The layout asks the program's rectangle at its next allocation (AllocateChild).
-  if (gtk_widget_get_parent(outer) != layout)
-    gtk_fixed_put(GTK_FIXED(layout), outer, 0, 0);
-  gtk_widget_queue_resize(outer);
+  if (gtk_widget_get_parent(control) != layout)
+    gtk_fixed_put(GTK_FIXED(layout), control, 0, 0);
+  gtk_widget_queue_resize(control);
 }
 
 }  // namespace tk::gtk

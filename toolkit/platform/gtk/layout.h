@@ -8,9 +8,7 @@
 namespace tk::gtk {
 
 GtkWidget* NewLayout();
-// Puts `control` (its look's outer widget) into the layout, or moves it to its look's rect.
+// Puts `control` into the layout, or moves it to its look's rect.
 void PlaceChild(GtkWidget* layout, GtkWidget* control);
-// The control whose outer widget `outer` is (null for a widget the platform did not place).
-GtkWidget* ControlOf(GtkWidget* outer);
 
 }  // namespace tk::gtk

@@ -22,8 +22,6 @@ enum class Kind { Window, Label, Edit, MultiLineEdit, Container, Canvas, ImageVi
 
 struct NativeLook {
   Kind kind = Kind::Label;
-  GtkWidget* outer = nullptr;   // what the parent places: the widget, or a multi-line field's
-                                // scrolled window
   GtkWidget* layout = nullptr;  // window or container: the layout its children are placed in
   Rect rect;                    // the place in the parent's layout
   std::optional<Color> front;   // text colour; the system's when unset

@@ -1,9 +1,10 @@
 // The stock controls: labels are GtkLabels, single-line edit fields GtkEntries, multi-line ones
-// GtkTextViews in a scrolled window that scrolls without bars; containers are layouts of their
-// own; canvases and the image view are drawing areas (canvas.cpp). Each is of a type of our own
-// that screen readers read from the core (accessible.cpp). Every control gets its own style
-// (style.cpp). Labels and fields can take the focus, as any window can on Windows; the drawn
-// controls cannot, as the Windows canvas never takes it.
+// GtkTextViews (without bars: a view scrolls itself to the cursor, and here with the wheel, as a
+// Windows edit field does); containers are layouts of their own; canvases and the image view are
+// drawing areas (canvas.cpp). Each is of a type of our own that screen readers read from the core
+// (accessible.cpp). Every control gets its own style (style.cpp). Labels and fields can take the
+// focus, as any window can on Windows; the drawn controls cannot, as the Windows canvas never takes
+// it.
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/accessible.h"
 #include "toolkit/platform/gtk/canvas.h"
@@ -29,18 +30,16 @@ gboolean KeyIntoDigitsField(GtkWidget*, GdkEventKey* key, gpointer) {
   return typed >= 0x20 && typed != 0x7F && !(typed >= '0' && typed <= '9');
 }
 
-GtkWidget* Place(Handle parent, GtkWidget* control, Kind kind, Rect rect,
-                 GtkWidget* outer = nullptr) {
+GtkWidget* Place(Handle parent, GtkWidget* control, Kind kind, Rect rect) {
   NativeLook& look = LookOf(control);
   look.kind = kind;
-  look.outer = outer ? outer : control;
   look.rect = rect;
   gtk_widget_set_can_focus(control, TRUE);
   ApplyStyle(control);
   NativeLook* owner = FindLook(ToWidget(parent));
   if (owner && owner->layout)
     PlaceChild(owner->layout, control);
-  gtk_widget_show_all(look.outer);
+  gtk_widget_show_all(control);
   return control;
 }
 
@@ -60,6 +59,24 @@ GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
   return entry;
 }
 
+// A wheel notch scrolls by three lines' worth of the view's step, a touchpad by its distance.
+gboolean ScrollTextView(GtkWidget* view, GdkEventScroll* scroll, gpointer) {
+  double dx = 0;
+  double dy = 0;
+  if (!gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(scroll), &dx, &dy)) {
+    if (scroll->direction == GDK_SCROLL_UP)
+      dy = -3;
+    else if (scroll->direction == GDK_SCROLL_DOWN)
+      dy = 3;
+    else
+      return FALSE;
+  }
+  GtkAdjustment* lines = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
+  gtk_adjustment_set_value(
+      lines, gtk_adjustment_get_value(lines) + dy * gtk_adjustment_get_step_increment(lines));
+  return TRUE;
+}
+
 GtkWidget* NewTextView(std::u16string_view text, EditOptions options) {
   GtkWidget* view = NewAccessibleWidget(GTK_TYPE_TEXT_VIEW);
   gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), GTK_WRAP_NONE);
@@ -71,6 +88,8 @@ GtkWidget* NewTextView(std::u16string_view text, EditOptions options) {
   std::string utf8 = ToUtf8(text);
   gtk_text_buffer_set_text(buffer, utf8.c_str(), int(utf8.size()));
   g_signal_connect(buffer, "changed", G_CALLBACK(Changed), view);
+  gtk_widget_add_events(view, GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+  g_signal_connect(view, "scroll-event", G_CALLBACK(ScrollTextView), nullptr);
   return view;
 }
 
@@ -90,19 +109,7 @@ Handle CreateLabel(Handle parent, Rect rect, std::u16string_view text, LabelOpti
 }
 
 Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOptions options) {
-  GtkWidget* control = nullptr;
-  GtkWidget* outer = nullptr;
-  if (options.multiLine) {
-    control = NewTextView(text, options);
-    outer = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(outer), GTK_POLICY_EXTERNAL,
-                                   GTK_POLICY_EXTERNAL);
-    gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(outer), GTK_SHADOW_NONE);
-    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(outer), FALSE);
-    gtk_container_add(GTK_CONTAINER(outer), control);
-  } else {
-    control = NewEntry(text, options);
-  }
+  GtkWidget* control = options.multiLine ? NewTextView(text, options) : NewEntry(text, options);
   NativeLook& look = LookOf(control);
   look.readOnly = options.readOnly;
   if (options.digitsOnly)
@@ -110,7 +117,7 @@ Handle CreateEdit(Handle parent, Rect rect, std::u16string_view text, EditOption
   if (options.sensitiveCopies)
     CopySensitively(control);
   return FromWidget(
-      Place(parent, control, options.multiLine ? Kind::MultiLineEdit : Kind::Edit, rect, outer));
+      Place(parent, control, options.multiLine ? Kind::MultiLineEdit : Kind::Edit, rect));
 }
 
 Handle CreateContainer(Handle parent, Rect rect) {

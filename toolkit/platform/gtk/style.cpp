@@ -86,8 +86,6 @@ void ApplyStyle(GtkWidget* widget) {
   if (style == look.style)
     return;
   Restyle(widget, look.style, style);
-  if (look.outer && look.outer != widget)
-    Restyle(look.outer, look.style, style);
   look.style = style;
 }
 

@@ -44,7 +44,6 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   gtk_widget_set_size_request(layout, desc.rect.width, desc.rect.height);
   gtk_container_add(GTK_CONTAINER(window), layout);
   gtk_widget_show(layout);
-  look.outer = window;
   look.layout = layout;
   look.rect = desc.rect;
   ApplyStyle(window);
