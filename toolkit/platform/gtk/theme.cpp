@@ -1,3 +1,5 @@
+// The empty theme GTK starts on and the hook that adds the user's as GTK makes something of its
+// own (theme.h).
 #include "toolkit/platform/gtk/theme.h"
 
 #include "toolkit/platform/gtk/native_table.h"
