@@ -59,7 +59,8 @@ GtkWidget* NewEntry(std::u16string_view text, EditOptions options) {
   return entry;
 }
 
-// A wheel notch scrolls by three lines' worth of the view's step, a touchpad by its distance.
+// A wheel notch scrolls three of the view's steps (a tenth of its height each), about as far as
+// a scrolled window would; a touchpad scrolls by its distance.
 gboolean ScrollTextView(GtkWidget* view, GdkEventScroll* scroll, gpointer) {
   double dx = 0;
   double dy = 0;
