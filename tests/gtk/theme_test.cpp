@@ -1,6 +1,7 @@
 // GTK reads the user's theme only when something of its own is about to show: the program's
-// window never needs it, and looks the same with it as without. A process of its own, since the
-// theme, once read, stays for the process.
+// window never needs it, and looks the same with it as without; a theme the user names in
+// GTK_THEME is still the one read. Each test needs a process of its own (as ctest runs them),
+// since the theme, once read, stays for the process.
 #include "toolkit/platform/gtk/theme.h"
 
 #include "tests/gtk/gtk_fixture.h"
@@ -61,6 +62,37 @@ TEST_F(DeferredTheme, ReadForGtksOwnWindowsOnlyAndChangesNothingOfTheProgramsWin
 
   ASSERT_TRUE(Redrawn(WindowWidget()));
   EXPECT_TRUE(Picture(WindowWidget()) == unthemed) << "the theme shows through somewhere";
+}
+
+// A theme the user names in GTK_THEME, as one forces a theme or its dark variant on a program,
+// is the one GTK's own windows get.
+class NamedTheme : public GtkWindowTest {
+ protected:
+  void SetUp() override {
+    named_ = g_strcmp0(g_getenv("GTK_THEME"), "Kennwerk-Unthemed") != 0;
+    if (named_)
+      g_setenv("GTK_THEME", "Adwaita:dark", TRUE);
+    GtkWindowTest::SetUp();
+  }
+  bool named_ = false;
+};
+
+TEST_F(NamedTheme, GtksOwnWindowsGetTheThemeTheUserNamed) {
+  if (!named_)
+    GTEST_SKIP() << "GTK started earlier in this process; ctest gives each test its own";
+  GtkWidget* menu = g_object_ref_sink(gtk_menu_new());
+  ASSERT_TRUE(tk::gtk::UserThemeRead());
+  GtkWidget* dialog = g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL));
+  GdkRGBA* background = nullptr;
+  gtk_style_context_get(gtk_widget_get_style_context(dialog), GTK_STATE_FLAG_NORMAL,
+                        "background-color", &background, nullptr);
+  ASSERT_NE(background, nullptr);
+  EXPECT_LT(background->red, 0.5) << "the dark variant's window, not the light one's";
+  gdk_rgba_free(background);
+  gtk_widget_destroy(dialog);
+  g_object_unref(dialog);
+  gtk_widget_destroy(menu);
+  g_object_unref(menu);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct NativeTable {
   // The user's theme, once something of GTK's own needed it (theme.cpp). Kept by GTK for the
   // rest of the process, as the deferral is.
   bool themeDeferred = false;
+  std::string userThemeVariable;  // what GTK_THEME said before the program set it, if anything
   GtkCssProvider* userTheme = nullptr;
 };
 

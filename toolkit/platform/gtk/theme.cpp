@@ -2,6 +2,8 @@
 // own (theme.h).
 #include "toolkit/platform/gtk/theme.h"
 
+#include <string>
+
 #include "toolkit/platform/gtk/native_table.h"
 
 // Made by glib-compile-resources from unthemed/unthemed.gresource.xml.
@@ -12,14 +14,33 @@ namespace {
 
 constexpr char kUnthemed[] = "Kennwerk-Unthemed";
 
-void AddUserTheme(GtkSettings* settings) {
+struct ThemeName {
+  std::string name;
+  std::string variant;  // "" for the theme's default
+};
+
+// The theme named in GTK_THEME ("name" or "name:variant"), which GTK prefers to its settings, or
+// else the one the settings name.
+ThemeName ChosenTheme(GtkSettings* settings) {
+  const std::string& named = Native().userThemeVariable;
+  if (!named.empty()) {
+    std::size_t colon = named.find(':');
+    return {named.substr(0, colon), colon == std::string::npos ? "" : named.substr(colon + 1)};
+  }
   gchar* name = nullptr;
   gboolean dark = FALSE;
   g_object_get(settings, "gtk-theme-name", &name, "gtk-application-prefer-dark-theme", &dark,
                nullptr);
-  // GTK keeps each named theme it has read; the provider is not ours to free.
-  GtkCssProvider* theme = gtk_css_provider_get_named(name, dark ? "dark" : nullptr);
+  ThemeName chosen{name ? name : "", dark ? "dark" : ""};
   g_free(name);
+  return chosen;
+}
+
+void AddUserTheme(GtkSettings* settings) {
+  ThemeName chosen = ChosenTheme(settings);
+  // GTK keeps each named theme it has read; the provider is not ours to free.
+  GtkCssProvider* theme = gtk_css_provider_get_named(
+      chosen.name.c_str(), chosen.variant.empty() ? nullptr : chosen.variant.c_str());
   NativeTable& native = Native();
   if (theme == native.userTheme)
     return;
@@ -77,7 +98,10 @@ void DeferTheme() {
     return;
   native.themeDeferred = true;
   kennwerk_unthemed_register_resource();
-  // GTK's settings read the theme of this name in place of the user's, whose name they keep.
+  // GTK's settings read the theme of this name in place of the user's, whose name they keep; a
+  // theme the user named in the same variable is kept here.
+  if (const gchar* named = g_getenv("GTK_THEME"))
+    native.userThemeVariable = named;
   g_setenv("GTK_THEME", kUnthemed, TRUE);
   g_type_class_ref(GTK_TYPE_WIDGET);
   g_signal_add_emission_hook(g_signal_lookup("parent-set", GTK_TYPE_WIDGET), 0, OnParentSet,

@@ -4,8 +4,8 @@
 // program's start-up, in time and in memory. So GTK starts on an empty theme of ours, and the
 // user's theme is added the first time GTK makes a window or popover of its own: a dialog, a
 // field's context menu, the emoji chooser, a drag icon. That is as the first widget is put into
-// it, before anything in it is styled. From then on it follows the user's theme settings as GTK
-// would.
+// it, before anything in it is styled. It is the theme the user named in GTK_THEME, if any, and
+// else the one GTK's settings name, followed as they change.
 #pragma once
 
 namespace tk::gtk {
