@@ -26,6 +26,15 @@ const headless::RequesterShown& LastRequester() {
   return headless::RequestersShown().back();
 }
 
+// What a save over an existing file starts with: the old Bank.txt in the folder, a password
+// generated, the dialog answered with that file and the overwrite question with Yes.
+void ChooseToReplaceBankTxt(const SaveFolder& folder) {
+  folder.Write("Bank.txt", kOldFile);
+  GenerateAndWait();
+  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
+  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+}
+
 void ExpectWriteFailureReported() {
   ASSERT_FALSE(headless::RequestersShown().empty());
   EXPECT_EQ(LastRequester().kind, headless::RequesterShown::Kind::MessageBox);
@@ -165,10 +174,7 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
     SCOPED_TRACE(c.story);
     StartedKennwerk kennwerk;
     SaveFolder folder;
-    folder.Write("Bank.txt", kOldFile);
-    GenerateAndWait();
-    headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
-    headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+    ChooseToReplaceBankTxt(folder);
     headless::AnswerMessageBox(tk::MessageAnswer::Ok);
     c.fail(folder);
     ClickAt(kSaveButton);
@@ -185,10 +191,7 @@ TEST(Save, FailureAnywhereKeepsTheOldFileAndLeavesNoTemporaryFile) {
 TEST(Save, OldContentThatCannotBePutBackIsReportedToo) {
   StartedKennwerk kennwerk;
   SaveFolder folder;
-  folder.Write("Bank.txt", kOldFile);
-  GenerateAndWait();
-  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
-  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+  ChooseToReplaceBankTxt(folder);
   headless::AnswerMessageBox(tk::MessageAnswer::Ok);
   headless::RefuseNewFiles();
   headless::FailWrite(12);
@@ -207,10 +210,7 @@ TEST(Save, OldContentThatCannotBePutBackIsReportedToo) {
 TEST(Save, FolderWithoutRoomForANewFileWritesTheChosenFileItself) {
   StartedKennwerk kennwerk;
   SaveFolder folder;
-  folder.Write("Bank.txt", kOldFile);
-  GenerateAndWait();
-  headless::AnswerSaveDialog(folder.PathOf("Bank.txt"));
-  headless::AnswerMessageBox(tk::MessageAnswer::Yes);
+  ChooseToReplaceBankTxt(folder);
   headless::RefuseNewFiles();
   ClickAt(kSaveButton);
 
