@@ -23,6 +23,8 @@ TEST_F(NativeCanvas, PressHoldsThePointerUntilTheReleaseWhichClicksOnlyInside) {
   tk::CreateCanvas(tk::ControlId{1}, {10, 10, 50, 50});
   tk::BindControlEvent(tk::ControlId{1}, RecordPointer);
   ASSERT_TRUE(PollUntil([] { return gtk_widget_get_mapped(Widget(tk::ControlId{1})); }));
+  // Drawn once, so on the screen: a press sent before the X server shows the window is lost.
+  ASSERT_TRUE(Redrawn(WindowWidget()));
   tk::Point window = tk::WindowPosition(kWindow);
   auto at = [&](int x, int y) {
     return std::vector<std::string>{std::to_string(window.x + x), std::to_string(window.y + y)};

@@ -177,6 +177,7 @@ TEST_F(NativeControls, MultiLineFieldsScrollTheirLinesWithTheWheel) {
   ASSERT_TRUE(PollUntil(
       [&] { return gtk_adjustment_get_upper(lines) > gtk_adjustment_get_page_size(lines); }));
   double before = gtk_adjustment_get_value(lines);
+  ASSERT_TRUE(Redrawn(WindowWidget())) << "on the screen, where the wheel reaches it";
   tk::Point window = tk::WindowPosition(kWindow);
   ASSERT_EQ(RunHelper({"xdotool", "mousemove", "--sync", std::to_string(window.x + 100),
                        std::to_string(window.y + 30), "click", "5"})

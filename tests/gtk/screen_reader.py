@@ -40,8 +40,11 @@ def application_of(process):
     if process.poll() is not None:
         fail(f"kennwerk ended with {process.returncode} before it could be read")
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
-            return app
+        try:
+            if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
+                return app
+        except GLib.GError:
+            pass  # an application that has ended while it was still listed
     return None
 
 
