@@ -1,7 +1,10 @@
 #include "password/info_file.h"
 
+#include <string>
+
 #include "password/window_ids.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/text.h"
 #include "toolkit/services/clock.h"
 
 namespace password {
@@ -18,6 +21,12 @@ std::u16string Joined(std::u16string_view label, std::u16string_view value,
   std::u16string text(label);
   text.append(value).append(tail);
   return text;
+}
+
+// The password is drawn from an alphabet of single UTF-16 units, so each unit is one character.
+// Counted rather than read from the length field, which may show another number by now.
+std::u16string CharacterCount(std::u16string_view password) {
+  return tk::FromUtf8(std::to_string(password.size()));
 }
 
 }  // namespace
@@ -42,7 +51,7 @@ std::vector<std::u16string> InfoFileTexts(const InfoFileValues& values) {
       Joined(u"Passwort     : ", values.password),
       u"",
       u"",
-      Joined(u"Passwortlänge: ", values.length, u" Zeichen"),
+      Joined(u"Passwortlänge: ", CharacterCount(values.password), u" Zeichen"),
       u"",
       u"",
       u"",
@@ -70,8 +79,7 @@ bool WriteInfoFile(tk::File& file) {
   const std::u16string usage = tk::GetControlText(UsageField);
   const std::u16string account = tk::GetControlText(AccountField);
   const std::u16string shown = tk::GetControlText(PasswordField);
-  const std::u16string length = tk::GetControlText(LengthField);
-  for (const std::u16string& text : InfoFileTexts({date, usage, account, shown, length})) {
+  for (const std::u16string& text : InfoFileTexts({date, usage, account, shown})) {
     if (!file.WriteUtf8(text + std::u16string(kLineEnd))) {
       return false;
     }

@@ -3,7 +3,8 @@
 //
 // The file is UTF-8 without a byte-order mark and every line, the last included, ends in CR LF.
 // Values go in exactly as they stand: a line break typed into a note carries on into the lines
-// after it, and an empty value leaves its label alone on the line. The file is never read back.
+// after it, and an empty value leaves its label alone on the line. The length line counts the
+// characters of the password written above it. The file is never read back.
 #pragma once
 
 #include <string>
@@ -28,8 +29,7 @@ struct InfoFileValues {
   std::u16string_view date;      // already formatted
   std::u16string_view usage;     // UsageField
   std::u16string_view account;   // AccountField
-  std::u16string_view password;  // PasswordField
-  std::u16string_view length;    // LengthField, as typed
+  std::u16string_view password;  // PasswordField; the length line counts its characters
 };
 
 // The texts of the file in writing order, each to be followed by CR LF. The two donation notes

@@ -67,7 +67,7 @@ void Move(Handle control, Rect rect);
 void SetEnabled(Handle control, bool enabled);
 void SetVisible(Handle control, bool visible);
 // Gives the focus; the platform reports losses and gains through core::OnFocusChange before
-// this returns.
+// this returns. Given a top-level window, the window itself takes it and no control has it.
 void Focus(Handle control);
 int EditLineCount(Handle edit);
 void SetEditRect(Handle edit, Rect rect);
@@ -160,9 +160,11 @@ void OnCloseRequest(Handle window);
 // returns ContinueDefault when there is none.
 std::intptr_t OnWindowMessage(Handle target, unsigned message, std::uintptr_t wParam,
                               std::intptr_t lParam);
-// A key pressed while `focused` (0: nothing) has the focus in `window`, before the control sees
-// it: the window's keyboard table (Tab and Shift+Tab, the program's shortcuts). True when the table
-// took the key, which must then not reach the control. Alt+F4 and other system keys are not in it.
+// A key pressed while `focused` (0 or the window itself: no control) has the focus in `window`,
+// before the control sees it: the window's keyboard table (Tab and Shift+Tab, the program's
+// shortcuts). True when the table took the key, which must then not reach the control. A platform
+// hands it the keys also while no control has the focus. Alt+F4 and other system keys are not in
+// it.
 bool OnKeyDown(Handle window, Handle focused, KeyChord key);
 // True while the program itself sets a control's text or state (events are then dropped).
 bool IsMuted();

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The whole program on the GTK platform, driven as a user would with xdotool and read as other
-# programs read it with xclip: start, generate, copy, save, a second save refused at the
-# overwrite question, the title drag, the close box, exit code 0. Run under Xvfb without a window manager.
+# programs read it with xclip: start, generate, copy, the selected password kept out of PRIMARY,
+# save, a second save refused at the overwrite question, saves by keys alone with the question
+# answered Yes, the title drag, the close box, exit code 0. Run under Xvfb without a window manager.
 # Every wait polls for what it waits for, up to a limit.
 set -euo pipefail
 kennwerk=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
+settings=$(mktemp -d)
+trap 'rm -rf "$work" "$settings"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 
 fail() { echo "scenario: $*" >&2; exit 1; }
 
@@ -58,7 +60,13 @@ click() {
   xdotool click 1
 }
 
-"$kennwerk" &
+# The documents folder, where the save dialog proposes its name, is one of this test's, beside the
+# folder that the paths typed into the dialog name. That one holds the info file alone: with more
+# in it, GTK's completion of the typed name can take the Return that should save.
+documents="$settings/Dokumente"
+mkdir -p "$documents"
+echo "XDG_DOCUMENTS_DIR=\"$documents\"" >"$settings/user-dirs.dirs"
+XDG_CONFIG_HOME="$settings" "$kennwerk" &
 pid=$!
 window=$(find_window '^Kennwerk$') || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -99,6 +107,28 @@ password=$(clipboard)
 clipboard -t TARGETS | grep -qx x-kde-passwordManagerHint || fail "no password manager hint"
 [ "$(clipboard -t x-kde-passwordManagerHint)" = secret ] || fail "hint is not secret"
 
+# Selecting the password, with the keyboard or with the pointer, leaves X's PRIMARY selection
+# without it (clipboard managers record PRIMARY too); Ctrl+C still copies the selection. Every
+# request for PRIMARY reaches the program after its selection, so one look afterwards is enough.
+not_in_primary() {
+  local primary
+  primary=$(xclip -o -selection primary 2>/dev/null) || return 0
+  [ -z "$primary" ] || [[ "$password" != *"$primary"* ]]
+}
+selection_copied() { [ "$(clipboard)" = "$password" ]; }
+overlay_gone
+click 360 219
+printf gone | xclip -selection clipboard
+xdotool key ctrl+a ctrl+c
+wait_for selection_copied || fail "Ctrl+A and Ctrl+C in the password field copied nothing"
+not_in_primary || fail "the password selected by Ctrl+A is in PRIMARY"
+printf gone | xclip -selection clipboard
+xdotool mousemove --sync $((left + 80)) $((top + 219)) mousedown 1
+xdotool mousemove --sync $((left + 650)) $((top + 219)) mouseup 1
+xdotool key ctrl+c
+wait_for selection_copied || fail "the password selected by a drag was not copied"
+not_in_primary || fail "the password selected by a drag is in PRIMARY"
+
 # The account name typed into its field shows there, dark where the grey hint was.
 overlay_gone
 click 364 430
@@ -122,7 +152,7 @@ save_as() {
 }
 save_as
 wait_for test -s "$info" || fail "no info file"
-complete() { [ "$(grep -c $'\r$' "$info")" -ge 37 ]; }
+complete() { [ "$(grep -c $'\r$' "${1:-$info}")" -ge 37 ]; }
 wait_for complete || fail "info file incomplete"
 grep -qF -- "$password" "$info" || fail "the password is not in the info file"
 grep -q Konto "$info" || fail "the account name is not in the info file"
@@ -136,6 +166,29 @@ achtung=$(find_window '^Achtung$') || fail "no overwrite question"
 keys_to "$achtung" key Escape
 wait_for window_gone '^Achtung$' || fail "the overwrite question stayed"
 [ "$(sha256sum "$info")" = "$before" ] || fail "the refused overwrite changed the file"
+
+# Keys alone, where no window manager gives a new window the focus: each requester takes it as it
+# appears. Ctrl+S and Enter save under the proposed name in the documents folder; the same again
+# brings the overwrite question, which Tab and Enter answer Yes.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+save_by_keys() {
+  overlay_gone
+  xdotool key ctrl+s
+  local dialog
+  dialog=$(find_window '^Save TXT File$') || fail "Ctrl+S showed no save dialog"
+  wait_for has_focus "$dialog" || fail "the save dialog did not take the focus"
+  xdotool key Return
+}
+proposed="$documents/AccountInfos.txt"
+save_by_keys
+wait_for complete "$proposed" || fail "no info file saved by keys"
+echo alt >"$proposed"
+save_by_keys
+achtung=$(find_window '^Achtung$') || fail "no overwrite question after saving by keys"
+wait_for has_focus "$achtung" || fail "the overwrite question did not take the focus"
+xdotool key Tab Return
+wait_for window_gone '^Achtung$' || fail "the overwrite question stayed"
+wait_for complete "$proposed" || fail "Tab and Enter did not answer Yes"
 
 # A press on the title strip starts the system's move: the window follows the pointer (GDK
 # moves it where no window manager runs).

@@ -90,6 +90,37 @@ TEST_F(FocusTest, TabSkipsControlsThatAreOrLieInsideHiddenOrDisabledContainers) 
   }
 }
 
+// The window holds the focus for a control that went out of use with it (keys still reach the
+// window's table), and gives it back once the control is usable again.
+TEST_F(FocusTest, AControlPutOutOfUseGetsTheFocusBackWhenUsableAgain) {
+  const struct {
+    const char* change;
+    void (*outOfUse)(bool);
+  } cases[] = {
+      {"container hidden", [](bool out) { HideControl(kPanel, out); }},
+      {"container disabled", [](bool out) { DisableControl(kPanel, out); }},
+      {"field hidden", [](bool out) { HideControl(kInPanel, out); }},
+  };
+  BindControlEvent(kInPanel, Logged<1>);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    SetActiveControl(kInPanel);
+    Calls().clear();
+    c.outOfUse(true);
+    EXPECT_EQ(headless::FocusedControl(), ControlId{});
+    EXPECT_EQ(Calls(),
+              (std::vector<Call>{{1, Event::Gadget, EventType::FocusLost, kInPanel.value}}));
+    c.outOfUse(false);
+    EXPECT_EQ(headless::FocusedControl(), kInPanel);
+    EXPECT_EQ(Calls().back(), (Call{1, Event::Gadget, EventType::FocusGained, kInPanel.value}));
+  }
+
+  HideControl(kPanel, true);
+  EXPECT_EQ(TabWalk(1), (std::vector<ControlId>{kFirst})) << "Tab from the window";
+  HideControl(kPanel, false);
+  EXPECT_EQ(headless::FocusedControl(), kFirst) << "a focus moved meanwhile stays";
+}
+
 TEST_F(FocusTest, TypingFollowsTheFieldsOptions) {
   BindControlEvent(kFirst, Logged<1>, EventType::Change);
   SetActiveControl(kFirst);

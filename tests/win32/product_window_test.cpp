@@ -1,15 +1,18 @@
 // The real program's window as the system sees it, for what the headless tests can only state:
 // a close request by WM_CLOSE and by Alt+F4, the title-strip drag, Tab and Shift+Tab, Enter in the
-// length field, a Ctrl+C copy out of the password field as other programs see it, the focus given
-// back when the window is activated again, and the colours on the screen. Input is the system's
+// length field, every key after a copy or save confirmation, a Ctrl+C copy out of the password
+// field as other programs see it, the focus given back when the window is activated again, and the
+// colours on the screen. Input is the system's
 // own (SendInput), so it takes the road a user's input takes.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "tests/win32/dialog_answerer.h"
 #include "tests/win32/running_kennwerk.h"
+#include "tests/win32/system_input.h"
+#include "tests/win32/temp_folder.h"
 
 namespace kennwerk_test {
 namespace {
@@ -18,10 +21,6 @@ POINT OnScreen(HWND window, tk::Point client) {
   POINT point = ToPoint(client);
   ::ClientToScreen(window, &point);
   return point;
-}
-
-void Send(INPUT input) {
-  ::SendInput(1, &input, sizeof(INPUT));
 }
 
 void MouseTo(POINT screen) {
@@ -39,24 +38,6 @@ void LeftButton(bool down) {
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   Send(input);
-}
-
-void Key(WORD key, bool down) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  Send(input);
-}
-
-// The key, pressed and released while the modifiers are held.
-void Chord(std::initializer_list<WORD> modifiers, WORD key) {
-  for (WORD modifier : modifiers)
-    Key(modifier, true);
-  Key(key, true);
-  Key(key, false);
-  for (WORD modifier : modifiers)
-    Key(modifier, false);
 }
 
 void PressTab(bool shift) {
@@ -176,6 +157,50 @@ TEST_F(ProductWindowTest, EnterInTheLengthFieldRevealsAPasswordOfItsLength) {
   Chord({}, '2');
   Chord({}, VK_RETURN);
   EXPECT_EQ(RevealedText(kennwerk_.At(kPasswordField)).size(), 12u);
+}
+
+// A confirmation puts the control with the focus out of use for a while; afterwards every key acts
+// as before it. Each step starts right after the confirmation that the step before it ended with,
+// so each key is tried after a copy and after a save.
+TEST_F(ProductWindowTest, EveryKeyActsAfterACopyAndAfterASaveConfirmation) {
+  TempFolder folder;
+  const HWND saveButton = kennwerk_.At(kSaveButton);
+  const HWND passwordField = kennwerk_.At(kPasswordField);
+  kennwerk_.Click(kGenerateButton);
+  std::wstring password = RevealedText(passwordField);
+
+  const auto copyByKeys = [&](const char* after) {
+    ASSERT_TRUE(::OpenClipboard(nullptr) && ::EmptyClipboard() && ::CloseClipboard());
+    Chord({VK_CONTROL, VK_SHIFT}, 'C');
+    ASSERT_TRUE(WaitUntil([&] { return ClipboardText() == password; }))
+        << "Ctrl+Shift+C did nothing " << after;
+    ASSERT_TRUE(Kennwerk::OverlayCameAndWent(saveButton));
+  };
+  const auto saveByKeys = [&](const wchar_t* name, const char* after) {
+    DialogAnswerer answer = DialogAnswerer::TypePath(L"Save TXT File", folder.File(name));
+    Chord({VK_CONTROL}, 'S');
+    ASSERT_TRUE(answer.Found()) << "Ctrl+S did nothing " << after;
+    ASSERT_TRUE(Kennwerk::OverlayCameAndWent(saveButton));
+  };
+  // Tab into the length field, type the length and press Enter: a password of that length.
+  const auto generateByKeys = [&](WORD tens, WORD ones, std::size_t length, const char* after) {
+    PressTab(false);
+    ASSERT_TRUE(FocusOn(kLengthField)) << "Tab did nothing " << after;
+    Chord({}, tens);
+    Chord({}, ones);
+    Chord({}, VK_RETURN);
+    password = RevealedText(passwordField);
+    ASSERT_EQ(password.size(), length) << "the digits or Enter did nothing " << after;
+  };
+
+  ASSERT_NO_FATAL_FAILURE(copyByKeys("after generating"));
+  ASSERT_NO_FATAL_FAILURE(copyByKeys("after a copy"));
+  ASSERT_NO_FATAL_FAILURE(saveByKeys(L"a.txt", "after a copy"));
+  ASSERT_NO_FATAL_FAILURE(saveByKeys(L"b.txt", "after a save"));
+  ASSERT_NO_FATAL_FAILURE(copyByKeys("after a save"));
+  ASSERT_NO_FATAL_FAILURE(generateByKeys('1', '2', 12, "after a copy"));
+  ASSERT_NO_FATAL_FAILURE(saveByKeys(L"c.txt", "after generating"));
+  ASSERT_NO_FATAL_FAILURE(generateByKeys('2', '5', 25, "after a save"));
 }
 
 // The copy that the edit control makes itself, by Ctrl+C, carries the marks of the copy button's.

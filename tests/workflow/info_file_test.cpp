@@ -130,17 +130,42 @@ TEST(InfoFile, LineBreaksInTheNotesCarryOnIntoTheFollowingLines) {
   EXPECT_EQ(CrLfCount(file), 39);
 }
 
-TEST(InfoFile, LengthLineTakesTheFieldAsItStandsWhenWritten) {
-  StartedKennwerk kennwerk;
-  SaveFolder folder;
-  GenerateAndWait();
-  // A new length typed after the reveal goes into the file beside the 20-character password.
-  ClickAt(kLengthField);
-  headless::Type(u"025");
-  headless::PressTab();
-  SaveAs(folder.PathOf("a.txt"));
-  ASSERT_EQ(TextOf(PasswordField).size(), 20u);
-  EXPECT_EQ(folder.Read("a.txt"), ExpectedInfoFile("", "", Utf8(TextOf(PasswordField)), "025"));
+// The length line counts the characters of the password saved on the line above it, whatever the
+// length field shows by then: the field empties as it gains the focus and holds 8 when left empty.
+TEST(InfoFile, LengthLineCountsThePasswordThatIsSaved) {
+  const struct {
+    const char* story;
+    std::u16string generatedWith;  // typed into the length field, then Enter
+    void (*afterwards)();
+    std::u16string lengthField;  // what the field shows at the save
+    std::string line;
+  } cases[] = {
+      {"Tab through the length field to the notes", u"30\n",
+       [] {
+         for (int field = 0; field < 3; ++field)
+           headless::PressTab();
+       },
+       u"8", "30"},
+      {"a new length typed after the reveal", u"20\n",
+       [] {
+         ClickAt(kLengthField);
+         headless::Type(u"025");
+         headless::PressTab();
+       },
+       u"025", "20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.story);
+    StartedKennwerk kennwerk;
+    SaveFolder folder;
+    ClickAt(kLengthField);
+    headless::Type(c.generatedWith);
+    FinishReveal();
+    c.afterwards();
+    ASSERT_EQ(TextOf(LengthField), c.lengthField);
+    SaveAs(folder.PathOf("a.txt"));
+    EXPECT_EQ(folder.Read("a.txt"), ExpectedInfoFile("", "", Utf8(TextOf(PasswordField)), c.line));
+  }
 }
 
 TEST(InfoFile, PlaceholdersAreNeverWrittenAndComeBackAfterTheSave) {

@@ -1,8 +1,9 @@
 // The keyboard's way to every action: Enter in the length field generates after the length
 // rules, Ctrl+Shift+C copies and Ctrl+S saves as their buttons do, and none of them does anything
-// where a mouse press would do nothing.
+// where a mouse press would do nothing. A confirmation leaves the keyboard as it found it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -76,6 +77,68 @@ TEST(Keyboard, KeysDoNothingWhereAClickWouldDoNothing) {
   ASSERT_TRUE(OverlayUp());
   headless::PressKey(kSaveKeys);
   EXPECT_TRUE(headless::RequestersShown().empty()) << "save is hidden under the overlay";
+}
+
+// The two confirmations, started from the keyboard.
+void Confirm(bool save, const SaveFolder& folder) {
+  if (save) {
+    headless::AnswerSaveDialog(folder.PathOf("konto"));
+    headless::PressKey(kSaveKeys);
+  } else {
+    headless::PressKey(kCopyKeys);
+  }
+  ASSERT_TRUE(OverlayUp());
+}
+
+void WaitOutTheOverlay() {
+  for (int ms = 0; ms < 3000 && OverlayUp(); ++ms)
+    headless::Advance(1);
+  ASSERT_FALSE(OverlayUp());
+}
+
+// The overlay puts the focused control out of use; the window holds the focus meanwhile (keys still
+// reach its table) and gives it back to that control when the overlay goes.
+TEST(Keyboard, TheFocusComesBackWhereItWasWhenAConfirmationEnds) {
+  const struct {
+    const char* where;
+    std::optional<tk::Point> click;  // none: where generating leaves it
+    tk::ControlId focus;
+  } places[] = {
+      {"generated", std::nullopt, LengthCaption},
+      {"length field", kLengthField, LengthField},
+      {"password field", kPasswordField, PasswordField},
+      {"account field", kAccountField, AccountField},
+      {"usage field, in use throughout", kUsageField, UsageField},
+  };
+  for (bool save : {false, true}) {
+    for (const auto& place : places) {
+      SCOPED_TRACE(std::string(save ? "save, " : "copy, ") + place.where);
+      StartedKennwerk kennwerk;
+      SaveFolder folder;
+      GenerateAndWait();
+      if (place.click)
+        ClickAt(*place.click);
+      ASSERT_EQ(headless::FocusedControl(), place.focus);
+      Confirm(save, folder);
+      EXPECT_EQ(headless::FocusedControl(),
+                place.focus == UsageField ? UsageField : tk::ControlId{});
+      WaitOutTheOverlay();
+      EXPECT_EQ(headless::FocusedControl(), place.focus);
+    }
+  }
+}
+
+TEST(Keyboard, AFocusMovedDuringAConfirmationStaysWhereItWent) {
+  StartedKennwerk kennwerk;
+  SaveFolder folder;
+  GenerateAndWait();
+  Confirm(false, folder);
+  headless::PressTab();
+  EXPECT_EQ(headless::FocusedControl(), UsageField) << "the one field in use";
+  WaitOutTheOverlay();
+  EXPECT_EQ(headless::FocusedControl(), UsageField);
+  headless::PressTab();
+  EXPECT_EQ(headless::FocusedControl(), AccountField) << "in use again";
 }
 
 }  // namespace

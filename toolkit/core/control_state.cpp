@@ -39,20 +39,68 @@ Handle NextTabStop(Handle window, Handle from, bool backwards) {
   return 0;
 }
 
+namespace {
+
+// The control with the focus, when it is `record` or lies inside it.
+ControlRecord* FocusedWithin(const ControlRecord& record) {
+  ControlRecord* focused = FindRecord(Current()->active);
+  for (const ControlRecord* at = focused; at; at = FindRecord(at->container)) {
+    if (at == &record)
+      return focused;
+  }
+  return nullptr;
+}
+
+// Before the native change, which on some systems leaves no window at all with the focus.
+void ParkFocus(const ControlRecord& goingOutOfUse) {
+  ControlRecord* focused = FocusedWithin(goingOutOfUse);
+  const WindowId windowId = goingOutOfUse.object.window;
+  WindowRecord* window = FindWindowRecord(windowId);
+  if (!focused || !window)
+    return;
+  const ControlId parked = focused->object.number;
+  platform::Focus(window->handle);
+  // A handler of the loss may have closed the window, or moved the focus on: then it stays there.
+  window = FindWindowRecord(windowId);
+  if (window && Current()->active == ControlId{})
+    window->focusOutOfUse = parked;
+}
+
+void ReturnParkedFocus(WindowId windowId) {
+  WindowRecord* window = FindWindowRecord(windowId);
+  ControlRecord* parked = window ? FindRecord(window->focusOutOfUse) : nullptr;
+  if (!parked || !IsUsable(*parked))
+    return;
+  window->focusOutOfUse = {};
+  platform::Focus(parked->object.handle);
+}
+
+// Out of use, the focus leaves first; back in use, it returns once the flag is set. A handler of
+// the loss may have closed the window, so the control is looked up again.
+template <class SetNative>
+void SetInUse(ControlId id, bool ControlRecord::*flag, bool inUse, SetNative setNative) {
+  ControlRecord* record = FindRecord(id);
+  if (record && !inUse) {
+    ParkFocus(*record);
+    record = FindRecord(id);
+  }
+  if (!record)
+    return;
+  record->*flag = inUse;
+  setNative(record->object.handle, inUse);
+  if (inUse)
+    ReturnParkedFocus(record->object.window);
+}
+
+}  // namespace
 }  // namespace core
 
 void DisableControl(ControlId id, bool disabled) {
-  if (core::ControlRecord* record = core::FindRecord(id)) {
-    record->enabled = !disabled;
-    platform::SetEnabled(record->object.handle, !disabled);
-  }
+  core::SetInUse(id, &core::ControlRecord::enabled, !disabled, platform::SetEnabled);
 }
 
 void HideControl(ControlId id, bool hidden) {
-  if (core::ControlRecord* record = core::FindRecord(id)) {
-    record->visible = !hidden;
-    platform::SetVisible(record->object.handle, !hidden);
-  }
+  core::SetInUse(id, &core::ControlRecord::visible, !hidden, platform::SetVisible);
 }
 
 bool IsControlEnabled(ControlId id) {

@@ -48,6 +48,10 @@ void Forget(Context& context, const std::vector<ControlId>& numbers) {
     context.controlByNumber.erase(number.value);
     if (context.active == number)
       context.active = {};
+    for (auto& [id, window] : context.windows) {
+      if (window->focusOutOfUse == number)
+        window->focusOutOfUse = {};
+    }
     std::erase_if(context.openContainers,
                   [&](const ContainerLevel& level) { return level.container == number; });
   }

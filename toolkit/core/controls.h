@@ -58,6 +58,10 @@ std::intptr_t GetControlColor(ControlId id, int colorType);
 FontHandle GetControlFont(ControlId id);
 std::intptr_t SetControlFont(ControlId id, FontHandle font);
 
+// A control put out of use (disabled or hidden) while it or a control inside it has the keyboard
+// focus first gives the focus to its window, where keys still reach the keyboard table. That
+// control gets the focus back as soon as it is usable again, unless another control has taken the
+// focus meanwhile; where it never is, the window keeps the focus.
 void DisableControl(ControlId id, bool disabled);
 void HideControl(ControlId id, bool hidden);
 bool IsControlEnabled(ControlId id);

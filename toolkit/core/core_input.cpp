@@ -98,6 +98,8 @@ void OnFocusChange(Handle control, bool gained) {
     return;
   if (gained) {
     context->active = record->object.number;
+    if (WindowRecord* window = FindWindowRecord(record->object.window))
+      window->focusOutOfUse = {};
   } else if (context->active == record->object.number) {
     context->active = {};
   }

@@ -68,6 +68,9 @@ struct WindowRecord {
   bool closing = false;       // its events are dropped from the start of the close
   bool shown = false;         // shown at least once: its canvases repaint at once
   int requesters = 0;         // modal requesters open over it
+  // The control whose focus the window took when it was put out of use, while the window keeps
+  // the focus for it.
+  ControlId focusOutOfUse;
   // The program's part of its keyboard table, in the order added.
   std::vector<KeyboardShortcut> shortcuts;
 };

@@ -113,8 +113,8 @@ void Focus(Handle control) {
   if (gtk_window_get_focus(GTK_WINDOW(window)) != widget)
     gtk_window_set_focus(GTK_WINDOW(window), nullptr);
   // Also reports a gain that GTK does not signal: the window's focus widget given the focus
-  // again while the window is inactive, or a label.
-  Report(*look, widget);
+  // again while the window is inactive, or a label. The window itself is no control.
+  Report(*look, widget == window ? nullptr : widget);
 }
 
 }  // namespace tk::platform

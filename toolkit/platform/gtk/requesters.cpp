@@ -1,7 +1,8 @@
 // The save dialog (GtkFileChooserDialog) and message boxes (GtkMessageDialog), both modal over
 // their owner window. gtk_dialog_run's nested main loop keeps dispatching the timers and the
-// owner's events meanwhile. Once a requester is gone its owner is activated again, as Windows
-// does, so that the owner's field gets its focus back.
+// owner's events meanwhile. A requester takes the keyboard focus as it appears, and once it is
+// gone its owner is activated again, as Windows does, so that the owner's field gets its focus
+// back.
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/gtk.h"
 #include "toolkit/platform/posix/posix.h"
@@ -43,7 +44,16 @@ void TakeChoice(GtkDialog* dialog, int response, gpointer chosen) {
   g_free(file);
 }
 
+// Without a window manager nothing gives a new window the focus: keys would go on to the owner,
+// from where GTK hands them to the requester, but not to its focused button. Presented once it is
+// on the screen, the requester takes the focus itself, as a window manager would give it.
+gboolean TakeFocusWhenShown(GtkWidget* requester, GdkEvent*, gpointer) {
+  gtk_window_present(GTK_WINDOW(requester));
+  return FALSE;
+}
+
 int RunModal(GtkWidget* dialog, GtkWindow* owner) {
+  g_signal_connect(dialog, "map-event", G_CALLBACK(TakeFocusWhenShown), nullptr);
   int response = gtk_dialog_run(GTK_DIALOG(dialog));
   gtk_widget_destroy(dialog);
   if (owner && gtk_widget_get_visible(GTK_WIDGET(owner)))

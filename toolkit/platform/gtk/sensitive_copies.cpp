@@ -1,8 +1,10 @@
 // Edit fields whose copies are sensitive: GTK copies a field's selection (Ctrl+C, Ctrl+Insert,
 // the context menu's "Kopieren") and cuts it through the field's copy-clipboard and cut-clipboard
 // signals. Here those go to the clipboard through the platform's sensitive path instead, with
-// the hint that keeps clipboard managers and histories from recording the text. Nothing else
-// changes: the field selects, shows and scrolls as before.
+// the hint that keeps clipboard managers and histories from recording the text. A selection in
+// such a field is never offered as X's PRIMARY selection, which clipboard managers record too: it
+// stays a selection, and the copy is the way out. Nothing else changes: the field selects, shows
+// and scrolls as before.
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/native_table.h"
 
@@ -69,11 +71,39 @@ void Cut(GtkWidget* field, gpointer) {
   g_signal_stop_emission_by_name(field, "cut-clipboard");
 }
 
+// What owns PRIMARY for the field's selection: the entry itself, or the text view's buffer.
+GObject* SelectionOwner(GtkWidget* field) {
+  if (GTK_IS_ENTRY(field))
+    return G_OBJECT(field);
+  return G_OBJECT(gtk_text_view_get_buffer(GTK_TEXT_VIEW(field)));
+}
+
+void ProvideNothing(GtkClipboard*, GtkSelectionData*, guint, gpointer) {}
+
+void KeepSelection(GtkClipboard*, gpointer) {}
+
+// GTK puts a field's selection into PRIMARY as soon as there is one and has no way to turn that
+// off, so the field gives PRIMARY up again as soon as it has it. The change of owner reaches the
+// program before any request for the contents can: the X server sends a client its events in
+// order, and a request can only follow the claim whose change it announced first. Claimed again
+// by the same owner, the clipboard runs none of GTK's callbacks for the field (the clearing one
+// would end its selection) and takes ones that give and clear nothing; then it lets PRIMARY go.
+void GiveUpPrimary(GtkClipboard* primary, GdkEvent*, gpointer field) {
+  GObject* owner = SelectionOwner(GTK_WIDGET(field));
+  if (gtk_clipboard_get_owner(primary) != owner)
+    return;
+  static const GtkTargetEntry kText[] = {{const_cast<gchar*>("UTF8_STRING"), 0, 0}};
+  gtk_clipboard_set_with_owner(primary, kText, 1, ProvideNothing, KeepSelection, owner);
+  gtk_clipboard_clear(primary);
+}
+
 }  // namespace
 
 void CopySensitively(GtkWidget* field) {
   g_signal_connect(field, "copy-clipboard", G_CALLBACK(Copied), nullptr);
   g_signal_connect(field, "cut-clipboard", G_CALLBACK(Cut), nullptr);
+  g_signal_connect_object(gtk_clipboard_get(GDK_SELECTION_PRIMARY), "owner-change",
+                          G_CALLBACK(GiveUpPrimary), field, GConnectFlags(0));
 }
 
 }  // namespace tk::gtk

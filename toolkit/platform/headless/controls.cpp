@@ -1,5 +1,7 @@
 // Stock controls in memory: text, options, colours, fonts, flags and the focus. Setting an edit
-// field's text reports a change, as the native control does; labels report nothing.
+// field's text reports a change, as the native control does; labels report nothing. A control
+// that is disabled or hidden while it or a control inside it has the focus loses it, as a native
+// one does, and then no control has it.
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/world.h"
 
@@ -19,6 +21,29 @@ Handle AddControl(NativeKind kind, Handle parent, Rect rect, std::u16string_view
   control.rect = rect;
   control.text = std::u16string(text);
   return headless::AddNative(std::move(control));
+}
+
+// The loss is reported once the flag has changed, as the native systems report it.
+void DropFocusFrom(Handle control) {
+  headless::World& world = headless::TheWorld();
+  for (Handle at = world.focused; at != 0; at = FindNative(at)->parent) {
+    if (at == control) {
+      Handle lost = world.focused;
+      world.focused = 0;
+      core::OnFocusChange(lost, false);
+      return;
+    }
+  }
+}
+
+// Enabled or visible, by the flag.
+void SetInUse(Handle control, bool NativeObject::*flag, bool inUse) {
+  NativeObject* object = FindNative(control);
+  if (!object)
+    return;
+  object->*flag = inUse;
+  if (!inUse)
+    DropFocusFrom(control);
 }
 
 }  // namespace
@@ -84,13 +109,11 @@ void Move(Handle control, Rect rect) {
 }
 
 void SetEnabled(Handle control, bool enabled) {
-  if (NativeObject* object = FindNative(control))
-    object->enabled = enabled;
+  SetInUse(control, &NativeObject::enabled, enabled);
 }
 
 void SetVisible(Handle control, bool visible) {
-  if (NativeObject* object = FindNative(control))
-    object->visible = visible;
+  SetInUse(control, &NativeObject::visible, visible);
 }
 
 // The loser hears of it first, then the gainer, as native focus changes are reported.

@@ -10,6 +10,12 @@ namespace {
 
 using namespace tk::win32;
 
+bool IsEdit(HWND window) {
+  wchar_t type[8] = {};
+  ::GetClassNameW(window, type, 8);
+  return ::lstrcmpiW(type, L"Edit") == 0;
+}
+
 BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
   return TRUE;
@@ -76,9 +82,18 @@ void SetVisible(Handle control, bool visible) {
 }
 
 // The edit fields report the change through EN_KILLFOCUS and EN_SETFOCUS, which Windows sends
-// from inside SetFocus: both have reached the toolkit when this returns.
+// from inside SetFocus. A label says nothing of the focus, so its loss or gain is reported here, as
+// the other platforms report it: every change has reached the toolkit when this returns.
 void Focus(Handle control) {
+  HWND before = ::GetFocus();
   ::SetFocus(ToHwnd(control));
+  HWND now = ::GetFocus();
+  if (now == before)
+    return;
+  if (before && !IsEdit(before))
+    core::OnFocusChange(FromHwnd(before), false);
+  if (now && !IsEdit(now))
+    core::OnFocusChange(FromHwnd(now), true);
 }
 
 int EditLineCount(Handle edit) {
