@@ -1,25 +1,52 @@
 #include "toolkit/draw/drawing.h"
 
-#include "toolkit/draw/canvas_picture.h"
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/core/zoom.h"
 #include "toolkit/draw/fonts.h"
 #include "toolkit/draw/images.h"
 #include "toolkit/platform.h"
 
 namespace tk {
+namespace {
 
-std::optional<Drawing> Drawing::Start(ControlId canvas) {
-  PixelBuffer* picture = core::CanvasPictureOf(canvas);
-  if (!picture)
-    return std::nullopt;
-  return Drawing(canvas, *picture);
+// Device edges are kept within this far outside the picture, so that they fit an int and still
+// clip as the rasteriser clips: no side of an outline is anywhere near as wide.
+constexpr std::int64_t kFar = 1 << 20;
+
+int Clamp(std::int64_t edge, int limit) {
+  return int(std::clamp(edge, -kFar, limit + kFar));
 }
 
-Drawing::Drawing(ControlId canvas, PixelBuffer& target)
-    : canvas_(canvas), target_(&target), font_(DefaultControlFont()) {}
+// The end point of a line along one axis: the rasteriser's rule.
+std::int64_t LineEnd(std::int64_t start, int size) {
+  return start + size + (size > 0 ? -1 : 1);
+}
+
+}  // namespace
+
+std::optional<Drawing> Drawing::Start(ControlId canvas) {
+  core::CanvasTarget target = core::CanvasPictureOf(canvas);
+  if (!target.picture)
+    return std::nullopt;
+  return Drawing(canvas, target);
+}
+
+Drawing::Drawing(ControlId canvas, const core::CanvasTarget& target)
+    : canvas_(canvas),
+      target_(target.picture),
+      zoom_(target.zoom),
+      place_(target.origin),
+      size_(target.size),
+      font_(DefaultControlFont()) {}
 
 Drawing::Drawing(Drawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
+      zoom_(other.zoom_),
+      place_(other.place_),
+      size_(other.size_),
       mode_(other.mode_),
       font_(other.font_),
       front_(other.front_),
@@ -35,11 +62,27 @@ Drawing::~Drawing() {
 }
 
 int Drawing::OutputWidth() const {
-  return target_->width;
+  return size_.width;
 }
 
 int Drawing::OutputHeight() const {
-  return target_->height;
+  return size_.height;
+}
+
+std::int64_t Drawing::DeviceX(std::int64_t x) const {
+  return DeviceEdge(place_.x + x, zoom_) - DeviceEdge(place_.x, zoom_);
+}
+
+std::int64_t Drawing::DeviceY(std::int64_t y) const {
+  return DeviceEdge(place_.y + y, zoom_) - DeviceEdge(place_.y, zoom_);
+}
+
+Rect Drawing::DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                        std::int64_t bottom) const {
+  int x = Clamp(DeviceX(left), target_->width);
+  int y = Clamp(DeviceY(top), target_->height);
+  return {x, y, Clamp(DeviceX(right), target_->width) - x,
+          Clamp(DeviceY(bottom), target_->height) - y};
 }
 
 void Drawing::Mode(int mode) {
@@ -77,28 +120,65 @@ void Drawing::LinearGradient(int x1, int y1, int x2, int y2) {
 
 // The outline wins over the gradient when both modes are given.
 void Drawing::Box(int x, int y, int width, int height, Color color) {
-  int left = x + origin_.x;
-  int top = y + origin_.y;
+  std::int64_t left = std::int64_t(x) + origin_.x + std::min(width, 0);
+  std::int64_t top = std::int64_t(y) + origin_.y + std::min(height, 0);
+  std::int64_t right = left + std::abs(std::int64_t(width));
+  std::int64_t bottom = top + std::abs(std::int64_t(height));
+  Rect box = DeviceBox(left, top, right, bottom);
   if (mode_ & kModeOutlined) {
-    OutlineBox(*target_, left, top, width, height, color);
+    FrameWidths sides{.left = int(DeviceX(left + 1) - DeviceX(left)),
+                      .top = int(DeviceY(top + 1) - DeviceY(top)),
+                      .right = int(DeviceX(right) - DeviceX(right - 1)),
+                      .bottom = int(DeviceY(bottom) - DeviceY(bottom - 1))};
+    OutlineBox(*target_, box.x, box.y, box.width, box.height, color, sides);
   } else if (mode_ & kModeGradient) {
-    tk::LinearGradient shifted = gradient_;
-    shifted.x1 += origin_.x;
-    shifted.x2 += origin_.x;
-    shifted.y1 += origin_.y;
-    shifted.y2 += origin_.y;
-    GradientBox(*target_, left, top, width, height, shifted);
+    // The axis runs between the centres of the device pixels of its end pixels.
+    auto centreX = [this](double at) {
+      auto column = std::int64_t(at) + origin_.x;
+      return (DeviceX(column) + DeviceX(column + 1) - 1) / 2.0;
+    };
+    auto centreY = [this](double at) {
+      auto row = std::int64_t(at) + origin_.y;
+      return (DeviceY(row) + DeviceY(row + 1) - 1) / 2.0;
+    };
+    tk::LinearGradient mapped = gradient_;
+    mapped.x1 = centreX(gradient_.x1);
+    mapped.x2 = centreX(gradient_.x2);
+    mapped.y1 = centreY(gradient_.y1);
+    mapped.y2 = centreY(gradient_.y2);
+    GradientBox(*target_, box.x, box.y, box.width, box.height, mapped);
   } else {
-    FillBox(*target_, left, top, width, height, color);
+    FillBox(*target_, box.x, box.y, box.width, box.height, color);
   }
 }
 
+// A line along a row or a column is the box of its pixels; any other is drawn at the device's
+// resolution with a pen as wide as a layout pixel.
 void Drawing::Line(int x, int y, int width, int height, Color color) {
-  DrawLine(*target_, x + origin_.x, y + origin_.y, width, height, color);
+  if (width == 0 || height == 0)
+    return;
+  std::int64_t startX = std::int64_t(x) + origin_.x;
+  std::int64_t startY = std::int64_t(y) + origin_.y;
+  std::int64_t endX = LineEnd(startX, width);
+  std::int64_t endY = LineEnd(startY, height);
+  if (startX == endX || startY == endY) {
+    Rect box = DeviceBox(std::min(startX, endX), std::min(startY, endY), std::max(startX, endX) + 1,
+                         std::max(startY, endY) + 1);
+    FillBox(*target_, box.x, box.y, box.width, box.height, color);
+    return;
+  }
+  Rect from = DeviceBox(startX, startY, endX, endY);
+  int deviceWidth = from.width + (from.width >= 0 ? 1 : -1);
+  int deviceHeight = from.height + (from.height >= 0 ? 1 : -1);
+  DrawLine(*target_, from.x, from.y, deviceWidth, deviceHeight, color,
+           std::max(1, int(std::lround(zoom_))));
 }
 
 void Drawing::Plot(int x, int y, Color color) {
-  tk::Plot(*target_, x + origin_.x, y + origin_.y, color);
+  std::int64_t left = std::int64_t(x) + origin_.x;
+  std::int64_t top = std::int64_t(y) + origin_.y;
+  Rect box = DeviceBox(left, top, left + 1, top + 1);
+  FillBox(*target_, box.x, box.y, box.width, box.height, color);
 }
 
 int Drawing::Text(int x, int y, std::u16string_view text) {
@@ -111,11 +191,13 @@ int Drawing::Text(int x, int y, std::u16string_view text, Color front) {
 
 int Drawing::Text(int x, int y, std::u16string_view text, Color front, Color back) {
   Size extent = MeasureText(font_, text);
-  Point at{x + origin_.x, y + origin_.y};
+  std::int64_t left = std::int64_t(x) + origin_.x;
+  std::int64_t top = std::int64_t(y) + origin_.y;
+  Rect box = DeviceBox(left, top, left + extent.width, top + extent.height);
   if (!(mode_ & kModeTransparent))
-    FillBox(*target_, at.x, at.y, extent.width, extent.height, back);
+    FillBox(*target_, box.x, box.y, box.width, box.height, back);
   if (!text.empty())
-    platform::DrawGlyphs(*target_, font_, at, text, front);
+    platform::DrawGlyphs(*target_, font_, {box.x, box.y}, text, front, zoom_);
   return x + extent.width;
 }
 
@@ -128,8 +210,17 @@ int Drawing::TextHeight(std::u16string_view text) const {
 }
 
 void Drawing::AlphaImage(Handle image, int x, int y, int opacity) {
-  if (const Image* picture = ImageFromHandle(image)) {
-    BlendImage(*target_, *picture, x + origin_.x, y + origin_.y, opacity);
+  const Image* picture = ImageFromHandle(image);
+  if (!picture)
+    return;
+  std::int64_t left = std::int64_t(x) + origin_.x;
+  std::int64_t top = std::int64_t(y) + origin_.y;
+  Rect box = DeviceBox(left, top, left + picture->width, top + picture->height);
+  const Image& source = SourceFor(*picture, box.width, box.height);
+  if (source.width == box.width && source.height == box.height) {
+    BlendImage(*target_, source, box.x, box.y, opacity);
+  } else {
+    BlendImage(*target_, ScaleImage(source, box.width, box.height), box.x, box.y, opacity);
   }
 }
 

@@ -1,22 +1,29 @@
 #include "toolkit/draw/vector_drawing.h"
 
-#include "toolkit/draw/canvas_picture.h"
+#include "toolkit/core/zoom.h"
 
 namespace tk {
 
 std::optional<VectorDrawing> VectorDrawing::Start(ControlId canvas) {
-  PixelBuffer* picture = core::CanvasPictureOf(canvas);
-  if (!picture)
+  core::CanvasTarget target = core::CanvasPictureOf(canvas);
+  if (!target.picture)
     return std::nullopt;
-  return VectorDrawing(canvas, *picture);
+  return VectorDrawing(canvas, target);
 }
 
-VectorDrawing::VectorDrawing(ControlId canvas, PixelBuffer& target)
-    : canvas_(canvas), target_(&target) {}
+VectorDrawing::VectorDrawing(ControlId canvas, const core::CanvasTarget& target)
+    : canvas_(canvas),
+      target_(target.picture),
+      zoom_(target.zoom),
+      place_(target.origin),
+      size_(target.size) {}
 
 VectorDrawing::VectorDrawing(VectorDrawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
+      zoom_(other.zoom_),
+      place_(other.place_),
+      size_(other.size_),
       path_(std::move(other.path_)),
       rgba_(other.rgba_) {
   other.target_ = nullptr;
@@ -28,19 +35,24 @@ VectorDrawing::~VectorDrawing() {
 }
 
 double VectorDrawing::OutputWidth() const {
-  return target_->width;
+  return size_.width;
 }
 
 double VectorDrawing::OutputHeight() const {
-  return target_->height;
+  return size_.height;
 }
 
 void VectorDrawing::MovePathCursor(double x, double y) {
-  path_ = {{x, y}};
+  path_.clear();
+  AddPathLine(x, y);
 }
 
+// The point in the picture's device pixels: grown by the zoom, and moved by how far the canvas's
+// corner, grown as well, lies from the device pixel the picture starts at.
 void VectorDrawing::AddPathLine(double x, double y) {
-  path_.push_back({x, y});
+  double shiftX = place_.x * zoom_ - double(DeviceEdge(place_.x, zoom_));
+  double shiftY = place_.y * zoom_ - double(DeviceEdge(place_.y, zoom_));
+  path_.push_back({x * zoom_ + shiftX, y * zoom_ + shiftY});
 }
 
 void VectorDrawing::SourceColor(Color color, int alpha) {
@@ -50,7 +62,7 @@ void VectorDrawing::SourceColor(Color color, int alpha) {
 
 void VectorDrawing::StrokePath(double width) {
   if (path_.size() >= 2)
-    StrokePolyline(*target_, path_, width, rgba_);
+    StrokePolyline(*target_, path_, width * zoom_, rgba_);
   path_.clear();
 }
 

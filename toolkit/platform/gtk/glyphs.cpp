@@ -1,5 +1,6 @@
-// Glyphs drawn by Pango and cairo into a copy of a canvas picture: 0xAARRGGBB pixels are cairo's
-// own RGB24 layout, so cairo draws over the real background, anti-aliased against it. The pixels
+// Glyphs drawn by Pango and cairo into a copy of a canvas picture, in the font grown to the
+// window's device pixels: 0xAARRGGBB pixels are cairo's own RGB24 layout, so cairo draws over
+// the real background, anti-aliased against it. The pixels
 // cairo changed are copied back opaque (RGB24 leaves the alpha byte undefined); nothing else of
 // the picture changes.
 #include <vector>
@@ -12,7 +13,7 @@ namespace tk::platform {
 using namespace tk::gtk;
 
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,
-                Color color) {
+                Color color, double zoom) {
   if (text.empty() || buffer.width <= 0 || buffer.height <= 0)
     return;
   int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, buffer.width);
@@ -24,7 +25,7 @@ void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16stri
                                           CAIRO_FORMAT_RGB24, buffer.width, buffer.height, stride);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, Red(color) / 255.0, Green(color) / 255.0, Blue(color) / 255.0);
-  PangoLayout* layout = NewTextLayout(cr, font, text);
+  PangoLayout* layout = NewTextLayout(cr, font, text, zoom);
   cairo_move_to(cr, origin.x, origin.y);
   pango_cairo_show_layout(cr, layout);
   g_object_unref(layout);

@@ -7,7 +7,6 @@
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "toolkit/platform/gtk/fonts_conf.h"
 #include "toolkit/platform/gtk/native_table.h"
 #include "toolkit/platform/gtk/theme.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::platform {
 namespace {
@@ -40,11 +40,6 @@ GdkMonitor* PrimaryMonitor() {
   return monitor ? monitor : gdk_display_get_monitor(display, 0);
 }
 
-int ReadScreenDpi() {
-  double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
-  return resolution > 0 ? int(std::lround(resolution)) : 96;
-}
-
 }  // namespace
 
 void Init() {
@@ -66,7 +61,6 @@ void Init() {
   // keeps its selection, as a Windows edit control does outside dialogs.
   g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink",
                FALSE, "gtk-entry-select-on-focus", FALSE, nullptr);
-  Native().dpi = ReadScreenDpi();
 }
 
 void Shutdown() {
@@ -85,17 +79,21 @@ void ExitProcess(int code) {
   std::_Exit(code);
 }
 
+// In GTK units divided by the text scale: the layout units of a window opened now.
 Size ScreenSize() {
   GdkMonitor* monitor = PrimaryMonitor();
   if (!monitor)
     return {};
   GdkRectangle area{};
   gdk_monitor_get_geometry(monitor, &area);
-  return {area.width, area.height};
+  double text = TextScale();
+  return {int(area.width / text), int(area.height / text)};
 }
 
+// The program's fonts are made for layout units; the screen's resolution is part of each
+// window's zoom instead (zoom.h).
 int ScreenDpi() {
-  return Native().dpi;
+  return 96;
 }
 
 }  // namespace tk::platform
