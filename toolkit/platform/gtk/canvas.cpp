@@ -87,6 +87,14 @@ gboolean Moved(GtkWidget* canvas, GdkEventMotion* motion, gpointer) {
   return TRUE;
 }
 
+// A pointer can come over a canvas without moving: on Wayland the compositor tells where it
+// entered, with no motion after it, as the window appears under it or the pointer jumps there.
+gboolean Entered(GtkWidget* canvas, GdkEventCrossing* crossing, gpointer) {
+  if (crossing->mode == GDK_CROSSING_NORMAL)
+    Report(canvas, PointerInput::Move, crossing->x, crossing->y);
+  return TRUE;
+}
+
 gboolean Left(GtkWidget* canvas, GdkEventCrossing* crossing, gpointer) {
   // While a press holds the pointer, leaving shows as moves outside the canvas.
   if (crossing->mode == GDK_CROSSING_NORMAL && !(crossing->state & GDK_BUTTON1_MASK))
@@ -127,6 +135,7 @@ GtkWidget* NewCanvas() {
                                     GDK_BUTTON_RELEASE_MASK);
   g_signal_connect(canvas, "draw", G_CALLBACK(DrawCanvas), nullptr);
   g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(Moved), nullptr);
+  g_signal_connect(canvas, "enter-notify-event", G_CALLBACK(Entered), nullptr);
   g_signal_connect(canvas, "leave-notify-event", G_CALLBACK(Left), nullptr);
   g_signal_connect(canvas, "button-press-event", G_CALLBACK(Pressed), nullptr);
   g_signal_connect(canvas, "button-release-event", G_CALLBACK(Released), nullptr);

@@ -1,9 +1,10 @@
-// Bringing GTK up and down. GTK runs on its X11 backend (on a Wayland desktop through XWayland):
-// only there can a program place its window and start the system's move. Before the first font
-// is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
-// faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
-// own while GTK connects to the display and reads its settings, neither of which looks up a
-// font. GTK's theme is not read here at all but when first needed (theme.cpp).
+// Bringing GTK up and down. GTK runs on its Wayland backend where a Wayland desktop runs (the
+// compositor places the window there, and takes its icon from the desktop file its app id names),
+// and on its X11 backend elsewhere. Before the first font is looked up, the program's own
+// fontconfig rules map the Windows faces it asks for to free faces with the same metrics.
+// Fontconfig reads its configuration and caches on a thread of its own while GTK connects to the
+// display and reads its settings, neither of which looks up a font. GTK's theme is not read here
+// at all but when first needed (theme.cpp).
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
@@ -50,10 +51,12 @@ void Init() {
   mallopt(M_ARENA_MAX, 2);
   DeferTheme();  // before the font thread starts: it sets GTK's environment
   std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
-  gdk_set_allowed_backends("x11");
+  // The app id by which a Wayland compositor finds kennwerk.desktop (the X11 window class too).
+  g_set_prgname("kennwerk");
+  gdk_set_allowed_backends("wayland,x11");
   if (!gtk_init_check(nullptr, nullptr)) {
     fontRules.join();
-    std::fputs("Kennwerk needs an X display (DISPLAY).\n", stderr);
+    std::fputs("Kennwerk needs a Wayland or X display (WAYLAND_DISPLAY or DISPLAY).\n", stderr);
     std::exit(1);
   }
   // Nothing runs while the program waits: no theme animation, no blinking caret (on Windows the
