@@ -101,7 +101,8 @@ int WaitAndDispatch();
 FontHandle CreateNativeFont(std::u16string_view face, int height, int flags);
 void DeleteNativeFont(FontHandle font);
 FontHandle DefaultGuiFont();
-Size MeasureText(FontHandle font, std::u16string_view text);
+// The extent of a text in the font grown by the zoom, in device pixels (layout units at zoom 1).
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom);
 // Draws the glyphs only (no background) in the font grown by the zoom, clipped to the buffer,
 // top-left corner at origin (all in device pixels).
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,

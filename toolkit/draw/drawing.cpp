@@ -189,24 +189,30 @@ int Drawing::Text(int x, int y, std::u16string_view text, Color front) {
   return Text(x, y, text, front, back_);
 }
 
+// The text is measured in the font it is drawn in, grown by the zoom, so that its background and
+// what a caller lays out around it hold it whole.
 int Drawing::Text(int x, int y, std::u16string_view text, Color front, Color back) {
-  Size extent = MeasureText(font_, text);
+  Size extent = MeasureZoomedText(font_, text, zoom_);
   std::int64_t left = std::int64_t(x) + origin_.x;
   std::int64_t top = std::int64_t(y) + origin_.y;
-  Rect box = DeviceBox(left, top, left + extent.width, top + extent.height);
+  Rect at = DeviceBox(left, top, left, top);
   if (!(mode_ & kModeTransparent))
-    FillBox(*target_, box.x, box.y, box.width, box.height, back);
+    FillBox(*target_, at.x, at.y, extent.width, extent.height, back);
   if (!text.empty())
-    platform::DrawGlyphs(*target_, font_, {box.x, box.y}, text, front, zoom_);
-  return x + extent.width;
+    platform::DrawGlyphs(*target_, font_, {at.x, at.y}, text, front, zoom_);
+  return x + LayoutLength(extent.width);
 }
 
 int Drawing::TextWidth(std::u16string_view text) const {
-  return MeasureText(font_, text).width;
+  return LayoutLength(MeasureZoomedText(font_, text, zoom_).width);
 }
 
 int Drawing::TextHeight(std::u16string_view text) const {
-  return MeasureText(font_, text).height;
+  return LayoutLength(MeasureZoomedText(font_, text, zoom_).height);
+}
+
+int Drawing::LayoutLength(int device) const {
+  return int(std::ceil(device / zoom_));
 }
 
 void Drawing::AlphaImage(Handle image, int x, int y, int opacity) {

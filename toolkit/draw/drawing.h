@@ -11,7 +11,9 @@
 // one-unit border), plots and axis-parallel lines as the boxes of their pixels, other lines as
 // device lines with a pen of round(zoom) pixels, text in the font grown by the zoom from its
 // mapped corner, images from their sharpest source at their device size, and the gradient's axis
-// between the centres of its end pixels. At zoom 1 the mapping is the identity.
+// between the centres of its end pixels. Text is measured in the font it is drawn in: its width
+// and height are its device extent in layout units, rounded up. At zoom 1 the mapping is the
+// identity.
 #pragma once
 
 #include <cstdint>
@@ -71,6 +73,8 @@ class Drawing {
   // The device pixels of the layout pixels from (left, top) to (right - 1, bottom - 1).
   Rect DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
                  std::int64_t bottom) const;
+  // The layout units that hold a length of device pixels.
+  int LayoutLength(int device) const;
 
   ControlId canvas_;
   PixelBuffer* target_;

@@ -81,12 +81,12 @@ FontHandle DefaultGuiFont() {
   return native.defaultFont;
 }
 
-Size MeasureText(FontHandle font, std::u16string_view text) {
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom) {
   if (text.empty())
     return {};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(surface);
-  PangoLayout* layout = NewTextLayout(cr, font, text);
+  PangoLayout* layout = NewTextLayout(cr, font, text, zoom);
   int width = 0;
   int height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);

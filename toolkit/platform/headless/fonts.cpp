@@ -93,8 +93,11 @@ FontHandle DefaultGuiFont() {
   return world.defaultFont;
 }
 
-Size MeasureText(FontHandle font, std::u16string_view text) {
-  return headless::ZoomedTextSize(font, text, 1);
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom) {
+  if (text.empty())
+    return {};
+  int height = ZoomedHeight(FontOf(font), zoom);
+  return {CharacterCount(text) * Advance(height), height};
 }
 
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,
@@ -118,14 +121,3 @@ void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16stri
 }
 
 }  // namespace tk::platform
-
-namespace tk::headless {
-
-Size ZoomedTextSize(FontHandle font, std::u16string_view text, double zoom) {
-  if (text.empty())
-    return {};
-  int height = platform::ZoomedHeight(platform::FontOf(font), zoom);
-  return {platform::CharacterCount(text) * platform::Advance(height), height};
-}
-
-}  // namespace tk::headless

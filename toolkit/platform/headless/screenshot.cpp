@@ -78,17 +78,17 @@ void DrawTextBlock(PixelBuffer& local, const NativeObject& object, Rect box, boo
                    Color color, double zoom) {
   int y = box.y;
   for (std::u16string_view line : Lines(object.text)) {
-    Size extent = ZoomedTextSize(object.font, line, zoom);
+    Size extent = platform::MeasureText(object.font, line, zoom);
     int x = centred ? box.x + (box.width - extent.width) / 2 : box.x;
     platform::DrawGlyphs(local, object.font, {x, y}, line, color, zoom);
-    y += ZoomedTextSize(object.font, u"A", zoom).height;
+    y += platform::MeasureText(object.font, u"A", zoom).height;
   }
 }
 
 void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled, double zoom) {
   Fill(local, label.back.value_or(kFace));
   Color color = enabled ? label.front.value_or(0) : kDisabledText;
-  int height = ZoomedTextSize(label.font, u"A", zoom).height;
+  int height = platform::MeasureText(label.font, u"A", zoom).height;
   int top = label.label.centerVertically ? (local.height - height) / 2 : 0;
   DrawTextBlock(local, label, {0, top, local.width, local.height}, label.label.centerHorizontally,
                 color, zoom);

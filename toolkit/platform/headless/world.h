@@ -162,8 +162,7 @@ double ZoomOf(Handle handle);
 // The device pixels the object covers in its top-level window's client area (a top-level: its
 // whole client area).
 Rect DeviceRectOf(Handle handle);
-// The extent of a text in the synthetic font grown by the zoom, in device pixels.
-Size ZoomedTextSize(FontHandle font, std::u16string_view text, double zoom);
+
 // Visible and enabled, together with every parent up to the window.
 bool IsShownChain(Handle handle);
 bool IsEnabledChain(Handle handle);
