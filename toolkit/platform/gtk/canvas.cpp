@@ -1,5 +1,8 @@
 #include "toolkit/platform/gtk/canvas.h"
 
+#include <algorithm>
+#include <span>
+
 #include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/accessible.h"
@@ -11,9 +14,11 @@ namespace {
 
 using core::PointerInput;
 
+constexpr int kPlainRequestBytes = 8192;
+
 // A cairo surface over 0xAARRGGBB pixels, cairo's own layout: cairo only reads pixels it paints
 // from, so the toolkit's picture is painted where it is. Null when the sizes do not fit.
-cairo_surface_t* SurfaceOver(const std::vector<std::uint32_t>& pixels, int width, int height,
+cairo_surface_t* SurfaceOver(std::span<const std::uint32_t> pixels, int width, int height,
                              cairo_format_t format) {
   int stride = cairo_format_stride_for_width(format, width);
   if (pixels.empty() || stride != width * 4)
@@ -27,25 +32,34 @@ cairo_surface_t* SurfaceOver(const std::vector<std::uint32_t>& pixels, int width
 gboolean DrawCanvas(GtkWidget* canvas, cairo_t* cr, gpointer) {
   NativeLook* look = FindLook(canvas);
   const PixelBuffer* picture = look ? look->picture : nullptr;
-  cairo_surface_t* surface =
-      picture ? SurfaceOver(picture->pixels, picture->width, picture->height, CAIRO_FORMAT_RGB24)
-              : nullptr;
-  if (!surface) {
+  if (!picture || picture->pixels.empty()) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     return TRUE;
   }
   double scale = ScaleOf(canvas).scale;
   Point offset = PictureOffset(canvas);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  cairo_rectangle(cr, offset.x / scale, offset.y / scale, picture->width / scale,
-                  picture->height / scale);
-  cairo_clip(cr);
-  cairo_set_source_surface(cr, surface, offset.x / scale, offset.y / scale);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_surface_destroy(surface);
+  // Cairo sends a picture of more than 8 KiB to an X server through shared memory of its own,
+  // which it keeps for the rest of the run: a zoomed window's pictures are large. In bands of at
+  // most 8 KiB they go as plain requests. (On Wayland everything goes through shared memory.)
+  bool onX = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_XLIB;
+  int band = onX ? std::max(1, kPlainRequestBytes / (picture->width * 4)) : picture->height;
+  for (int top = 0; top < picture->height; top += band) {
+    int rows = std::min(band, picture->height - top);
+    std::span<const std::uint32_t> pixels(
+        picture->pixels.data() + std::size_t(top) * picture->width,
+        std::size_t(rows) * picture->width);
+    cairo_surface_t* strip = SurfaceOver(pixels, picture->width, rows, CAIRO_FORMAT_RGB24);
+    if (!strip)
+      break;
+    cairo_surface_set_device_scale(strip, scale, scale);
+    cairo_set_source_surface(cr, strip, offset.x / scale, (offset.y + top) / scale);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, offset.x / scale, (offset.y + top) / scale, picture->width / scale,
+                    rows / scale);
+    cairo_fill(cr);
+    cairo_surface_destroy(strip);
+  }
   return TRUE;
 }
 
