@@ -23,12 +23,10 @@ std::span<const std::uint8_t> LogoPicturePng() {
   return kLogoPng;
 }
 
-std::span<const std::span<const std::uint8_t>> SharperLogoPicturePngs() {
 #ifdef KENNWERK_SHARPER_LOGOS
+std::span<const std::span<const std::uint8_t>> SharperLogoPicturePngs() {
   return kSharperLogoPngs;
-#else
-  return {};
-#endif
 }
+#endif
 
 }  // namespace resources

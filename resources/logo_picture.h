@@ -11,7 +11,14 @@
 namespace resources {
 
 std::span<const std::uint8_t> LogoPicturePng();
-// Smallest first.
+// Smallest first. The Windows program has none, and knows it as it is compiled, so that it carries
+// no code to add them either.
+#ifdef KENNWERK_SHARPER_LOGOS
 std::span<const std::span<const std::uint8_t>> SharperLogoPicturePngs();
+#else
+inline std::span<const std::span<const std::uint8_t>> SharperLogoPicturePngs() {
+  return {};
+}
+#endif
 
 }  // namespace resources

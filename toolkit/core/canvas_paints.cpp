@@ -1,28 +1,12 @@
-// Repaints of self-painting canvases: held back until their window is first shown, and run again
-// at the new device size when the window's zoom changes.
+// Repaints of self-painting canvases, held back until their window is first shown.
 #include <utility>
 #include <vector>
 
 #include "toolkit/core/controls.h"
 #include "toolkit/core/core_state.h"
-#include "toolkit/platform.h"
 
 namespace tk {
 namespace core {
-namespace {
-
-// The window's canvases by number, in creation order: a painter is program code, so each record
-// is found again before it is used.
-std::vector<ControlId> CanvasesOf(const Context& context, WindowId window) {
-  std::vector<ControlId> canvases;
-  for (const auto& record : context.controls) {
-    if (record->object.window == window && record->kind == GadgetType::Canvas)
-      canvases.push_back(record->object.number);
-  }
-  return canvases;
-}
-
-}  // namespace
 
 void RunWaitingPaint(ControlRecord& record) {
   if (CanvasPainter painter = std::exchange(record.waitingPaint, nullptr))
@@ -35,32 +19,15 @@ void PaintBeforeShowing(WindowId window) {
   if (!context || !shown)
     return;
   shown->shown = true;
-  for (ControlId number : CanvasesOf(*context, window)) {
+  std::vector<ControlId> waiting;
+  for (const auto& record : context->controls) {
+    if (record->object.window == window && record->waitingPaint)
+      waiting.push_back(record->object.number);
+  }
+  // Numbers first, each record found again: a painter is program code.
+  for (ControlId number : waiting) {
     if (ControlRecord* record = FindRecord(number))
       RunWaitingPaint(*record);
-  }
-}
-
-// A canvas that no painter paints keeps a blank picture: what the program drew was drawn for the
-// old size.
-void OnZoomChange(Handle window) {
-  Context* context = Current();
-  WindowRecord* changed = WindowRecordByHandle(window);
-  if (!context || !changed)
-    return;
-  double zoom = platform::WindowZoom(window);
-  if (zoom == changed->zoom)
-    return;
-  changed->zoom = zoom;
-  WindowId id = changed->id;
-  for (ControlId number : CanvasesOf(*context, id)) {
-    ControlRecord* record = FindRecord(number);
-    if (!record)
-      continue;
-    record->picture = BlankPicture(*record);
-    platform::PresentCanvas(record->object.handle, record->picture);
-    if (record->painter)
-      RepaintCanvas(record->object, record->painter);
   }
 }
 

@@ -11,18 +11,8 @@
 namespace tk {
 namespace {
 
-// Device edges are kept within this far outside the picture, so that they fit an int and still
-// clip as the rasteriser clips: no side of an outline is anywhere near as wide.
+// No side of an outline is anywhere near as wide.
 constexpr std::int64_t kFar = 1 << 20;
-
-int Clamp(std::int64_t edge, int limit) {
-  return int(std::clamp(edge, -kFar, limit + kFar));
-}
-
-// The end point of a line along one axis: the rasteriser's rule.
-std::int64_t LineEnd(std::int64_t start, int size) {
-  return start + size + (size > 0 ? -1 : 1);
-}
 
 }  // namespace
 
@@ -69,20 +59,18 @@ int Drawing::OutputHeight() const {
   return size_.height;
 }
 
-std::int64_t Drawing::DeviceX(std::int64_t x) const {
-  return DeviceEdge(place_.x + x, zoom_) - DeviceEdge(place_.x, zoom_);
-}
-
-std::int64_t Drawing::DeviceY(std::int64_t y) const {
-  return DeviceEdge(place_.y + y, zoom_) - DeviceEdge(place_.y, zoom_);
-}
-
+// Edges far outside the picture are kept kFar beyond it, so that they fit an int and still clip as
+// the rasteriser clips.
 Rect Drawing::DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const {
-  int x = Clamp(DeviceX(left), target_->width);
-  int y = Clamp(DeviceY(top), target_->height);
-  return {x, y, Clamp(DeviceX(right), target_->width) - x,
-          Clamp(DeviceY(bottom), target_->height) - y};
+  auto edge = [this](std::int64_t at, int corner, int limit) {
+    std::int64_t device = DeviceEdge(corner + at, zoom_) - DeviceEdge(corner, zoom_);
+    return int(std::clamp(device, -kFar, limit + kFar));
+  };
+  int x = edge(left, place_.x, target_->width);
+  int y = edge(top, place_.y, target_->height);
+  return {x, y, edge(right, place_.x, target_->width) - x,
+          edge(bottom, place_.y, target_->height) - y};
 }
 
 void Drawing::Mode(int mode) {
@@ -118,34 +106,36 @@ void Drawing::LinearGradient(int x1, int y1, int x2, int y2) {
   gradient_.y2 = y2;
 }
 
-// The outline wins over the gradient when both modes are given.
-void Drawing::Box(int x, int y, int width, int height, Color color) {
+Rect Drawing::Mapped(int x, int y, int width, int height) const {
   std::int64_t left = std::int64_t(x) + origin_.x + std::min(width, 0);
   std::int64_t top = std::int64_t(y) + origin_.y + std::min(height, 0);
-  std::int64_t right = left + std::abs(std::int64_t(width));
-  std::int64_t bottom = top + std::abs(std::int64_t(height));
-  Rect box = DeviceBox(left, top, right, bottom);
+  return DeviceBox(left, top, left + std::abs(std::int64_t(width)),
+                   top + std::abs(std::int64_t(height)));
+}
+
+// The outline wins over the gradient when both modes are given.
+void Drawing::Box(int x, int y, int width, int height, Color color) {
+  Rect box = Mapped(x, y, width, height);
   if (mode_ & kModeOutlined) {
-    FrameWidths sides{.left = int(DeviceX(left + 1) - DeviceX(left)),
-                      .top = int(DeviceY(top + 1) - DeviceY(top)),
-                      .right = int(DeviceX(right) - DeviceX(right - 1)),
-                      .bottom = int(DeviceY(bottom) - DeviceY(bottom - 1))};
+    // Each side is as wide as the device pixels of the box's outermost layout pixels.
+    std::int64_t left = std::int64_t(x) + origin_.x + std::min(width, 0);
+    std::int64_t top = std::int64_t(y) + origin_.y + std::min(height, 0);
+    Rect inside = DeviceBox(left + 1, top + 1, left + std::abs(std::int64_t(width)) - 1,
+                            top + std::abs(std::int64_t(height)) - 1);
+    FrameWidths sides{.left = inside.x - box.x,
+                      .top = inside.y - box.y,
+                      .right = box.x + box.width - inside.x - inside.width,
+                      .bottom = box.y + box.height - inside.y - inside.height};
     OutlineBox(*target_, box.x, box.y, box.width, box.height, color, sides);
   } else if (mode_ & kModeGradient) {
-    // The axis runs between the centres of the device pixels of its end pixels.
-    auto centreX = [this](double at) {
-      auto column = std::int64_t(at) + origin_.x;
-      return (DeviceX(column) + DeviceX(column + 1) - 1) / 2.0;
-    };
-    auto centreY = [this](double at) {
-      auto row = std::int64_t(at) + origin_.y;
-      return (DeviceY(row) + DeviceY(row + 1) - 1) / 2.0;
-    };
+    // The axis runs between the device corners of its end pixels.
+    Rect from = Mapped(int(gradient_.x1), int(gradient_.y1), 0, 0);
+    Rect to = Mapped(int(gradient_.x2), int(gradient_.y2), 0, 0);
     tk::LinearGradient mapped = gradient_;
-    mapped.x1 = centreX(gradient_.x1);
-    mapped.x2 = centreX(gradient_.x2);
-    mapped.y1 = centreY(gradient_.y1);
-    mapped.y2 = centreY(gradient_.y2);
+    mapped.x1 = from.x;
+    mapped.y1 = from.y;
+    mapped.x2 = to.x;
+    mapped.y2 = to.y;
     GradientBox(*target_, box.x, box.y, box.width, box.height, mapped);
   } else {
     FillBox(*target_, box.x, box.y, box.width, box.height, color);
@@ -153,31 +143,29 @@ void Drawing::Box(int x, int y, int width, int height, Color color) {
 }
 
 // A line along a row or a column is the box of its pixels; any other is drawn at the device's
-// resolution with a pen as wide as a layout pixel.
+// resolution with a pen as wide as a layout pixel, from the device corner of its first pixel to
+// that of its last.
 void Drawing::Line(int x, int y, int width, int height, Color color) {
   if (width == 0 || height == 0)
     return;
-  std::int64_t startX = std::int64_t(x) + origin_.x;
-  std::int64_t startY = std::int64_t(y) + origin_.y;
-  std::int64_t endX = LineEnd(startX, width);
-  std::int64_t endY = LineEnd(startY, height);
-  if (startX == endX || startY == endY) {
-    Rect box = DeviceBox(std::min(startX, endX), std::min(startY, endY), std::max(startX, endX) + 1,
-                         std::max(startY, endY) + 1);
+  int across = width + (width > 0 ? -1 : 1);  // the end's distance from the start
+  int down = height + (height > 0 ? -1 : 1);
+  if (across == 0 || down == 0) {
+    Rect box = Mapped(x + std::min(across, 0), y + std::min(down, 0), std::abs(across) + 1,
+                      std::abs(down) + 1);
     FillBox(*target_, box.x, box.y, box.width, box.height, color);
     return;
   }
-  Rect from = DeviceBox(startX, startY, endX, endY);
-  int deviceWidth = from.width + (from.width >= 0 ? 1 : -1);
-  int deviceHeight = from.height + (from.height >= 0 ? 1 : -1);
-  DrawLine(*target_, from.x, from.y, deviceWidth, deviceHeight, color,
-           std::max(1, int(std::lround(zoom_))));
+  Rect from = Mapped(x, y, 0, 0);
+  Rect to = Mapped(x + across, y + down, 0, 0);
+  int deviceAcross = to.x - from.x;
+  int deviceDown = to.y - from.y;
+  DrawLine(*target_, from.x, from.y, deviceAcross + (deviceAcross >= 0 ? 1 : -1),
+           deviceDown + (deviceDown >= 0 ? 1 : -1), color, std::max(1, int(zoom_ + 0.5)));
 }
 
 void Drawing::Plot(int x, int y, Color color) {
-  std::int64_t left = std::int64_t(x) + origin_.x;
-  std::int64_t top = std::int64_t(y) + origin_.y;
-  Rect box = DeviceBox(left, top, left + 1, top + 1);
+  Rect box = Mapped(x, y, 1, 1);
   FillBox(*target_, box.x, box.y, box.width, box.height, color);
 }
 
@@ -193,9 +181,7 @@ int Drawing::Text(int x, int y, std::u16string_view text, Color front) {
 // what a caller lays out around it hold it whole.
 int Drawing::Text(int x, int y, std::u16string_view text, Color front, Color back) {
   Size extent = MeasureZoomedText(font_, text, zoom_);
-  std::int64_t left = std::int64_t(x) + origin_.x;
-  std::int64_t top = std::int64_t(y) + origin_.y;
-  Rect at = DeviceBox(left, top, left, top);
+  Rect at = Mapped(x, y, 0, 0);
   if (!(mode_ & kModeTransparent))
     FillBox(*target_, at.x, at.y, extent.width, extent.height, back);
   if (!text.empty())
@@ -219,9 +205,7 @@ void Drawing::AlphaImage(Handle image, int x, int y, int opacity) {
   const Image* picture = ImageFromHandle(image);
   if (!picture)
     return;
-  std::int64_t left = std::int64_t(x) + origin_.x;
-  std::int64_t top = std::int64_t(y) + origin_.y;
-  Rect box = DeviceBox(left, top, left + picture->width, top + picture->height);
+  Rect box = Mapped(x, y, picture->width, picture->height);
   const Image& source = SourceFor(*picture, box.width, box.height);
   if (source.width == box.width && source.height == box.height) {
     BlendImage(*target_, source, box.x, box.y, opacity);

@@ -11,8 +11,8 @@
 // one-unit border), plots and axis-parallel lines as the boxes of their pixels, other lines as
 // device lines with a pen of round(zoom) pixels, text in the font grown by the zoom from its
 // mapped corner, images from their sharpest source at their device size, and the gradient's axis
-// between the centres of its end pixels. Text is measured in the font it is drawn in: its width
-// and height are its device extent in layout units, rounded up. At zoom 1 the mapping is the
+// between the device corners of its end pixels. Text is measured in the font it is drawn in: its
+// width and height are its device extent in layout units, rounded up. At zoom 1 the mapping is the
 // identity.
 #pragma once
 
@@ -67,12 +67,12 @@ class Drawing {
 
  private:
   Drawing(ControlId canvas, const core::CanvasTarget& target);
-  // The device column (row) of a layout column (row) of the canvas.
-  std::int64_t DeviceX(std::int64_t x) const;
-  std::int64_t DeviceY(std::int64_t y) const;
   // The device pixels of the layout pixels from (left, top) to (right - 1, bottom - 1).
   Rect DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
                  std::int64_t bottom) const;
+  // The device box of a layout box at (x, y), the origin applied; a negative size reaches back
+  // from the corner.
+  Rect Mapped(int x, int y, int width, int height) const;
   // The layout units that hold a length of device pixels.
   int LayoutLength(int device) const;
 

@@ -1,7 +1,5 @@
 #include "toolkit/draw/images.h"
 
-#include <algorithm>
-
 #include "toolkit/core/core_state.h"
 #include "toolkit/draw/raster.h"
 #include "toolkit/platform.h"
@@ -55,17 +53,6 @@ std::intptr_t CatchPngImage(ImageId id, std::span<const std::uint8_t> png) {
 std::intptr_t CopyImage(ImageId source, ImageId target) {
   Image* original = Find(source);
   return original ? Store(target, *original) : 0;
-}
-
-bool AddSharperPng(ImageId id, std::span<const std::uint8_t> png) {
-  Image* image = Find(id);
-  Image sharper;
-  if (!image || !platform::DecodePng(png, sharper))
-    return false;
-  auto larger = std::find_if(image->sharper.begin(), image->sharper.end(),
-                             [&](const Image& each) { return each.width > sharper.width; });
-  image->sharper.insert(larger, std::move(sharper));
-  return true;
 }
 
 bool ResizeImage(ImageId id, int width, int height) {

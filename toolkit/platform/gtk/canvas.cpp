@@ -187,8 +187,12 @@ void SetImageViewPicture(Handle view, const Image* image) {
   };
   look.shown = image ? *image : Image{};
   premultiply(look.shown);
-  for (Image& source : look.shown.sharper)
-    premultiply(source);
+  if (look.shown.sharper) {
+    auto sources = std::make_shared<std::vector<Image>>(*look.shown.sharper);
+    for (Image& source : *sources)
+      premultiply(source);
+    look.shown.sharper = std::move(sources);
+  }
   gtk_widget_queue_draw(ToWidget(view));
 }
 
