@@ -22,14 +22,7 @@ fi
 shot="$PWD/screen-$scale-$dpi.png"
 trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 fail() { echo "screens ($scale, $dpi): $*" >&2; exit 1; }
-
-wait_for() {
-  local end=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/polling.sh"
 
 zoom=$(awk -v s="$scale" -v d="$dpi" 'BEGIN { print s * d / 96 }')
 # A layout edge in device pixels, and then in GTK's units and back (GTK places whole units).
@@ -100,17 +93,8 @@ whole_inside "the minimise button" widget 640 3 32 30
 # A click at the generate button's zoomed place generates: a password shows, changes through the
 # reveal and then stays, and fits its field.
 password_field=$(box placed 72 193 585 52)
-field_seen=""
-password_settled() {
-  take_shot || return 1
-  local now
-  now=$(convert "$shot" -crop "$password_field" +repage -format '%k %#' info:)
-  [ "${now%% *}" -gt 1 ] && [ "$now" = "$field_seen" ] && return 0
-  field_seen=$now
-  return 1
-}
-password_settled && fail "the password field shows something before generating"
+shows_settled_text "$password_field" && fail "the password field shows something before generating"
 xdotool mousemove "$((left + $(device 307)))" "$((top + $(device 118)))" click 1
-wait_for password_settled || fail "no password shows, or it never stops changing"
+wait_for shows_settled_text "$password_field" || fail "no password shows, or it never stops changing"
 whole_inside "the password" widget 72 193 585 52
 echo "screens ($scale, $dpi): passed, $shot"

@@ -22,14 +22,7 @@ fail() {
   echo "wayland: $*" >&2
   exit 1
 }
-
-wait_for() {
-  local end=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/polling.sh"
 
 # No panel: nothing of weston's own lies under the pointer where a click could start a program.
 export XDG_RUNTIME_DIR=$work
@@ -73,17 +66,9 @@ click_button() {
 }
 
 # Generate: a password shows, changes through the reveal and then stays.
-field_seen=""
-password_settled() {
-  take_shot || return 1
-  local now
-  now=$(convert "$shot" -crop "585x52+$((left + 72))+$((top + 193))" +repage -format '%k %#' info:)
-  [ "${now%% *}" -gt 1 ] && [ "$now" = "$field_seen" ] && return 0
-  field_seen=$now
-  return 1
-}
 click_button 307 118
-wait_for password_settled || fail "no password shows, or it never stops changing"
+wait_for shows_settled_text "585x52+$((left + 72))+$((top + 193))" ||
+  fail "no password shows, or it never stops changing"
 
 # Copy: the clipboard holds a 20-character password, marked as secret.
 click_button 202 528

@@ -24,39 +24,31 @@ std::optional<Drawing> Drawing::Start(ControlId canvas) {
 }
 
 Drawing::Drawing(ControlId canvas, const core::CanvasTarget& target)
-    : canvas_(canvas),
-      target_(target.picture),
-      zoom_(target.zoom),
-      place_(target.origin),
-      size_(target.size),
-      font_(DefaultControlFont()) {}
+    : canvas_(canvas), target_(target), font_(DefaultControlFont()) {}
 
 Drawing::Drawing(Drawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
-      zoom_(other.zoom_),
-      place_(other.place_),
-      size_(other.size_),
       mode_(other.mode_),
       font_(other.font_),
       front_(other.front_),
       back_(other.back_),
       origin_(other.origin_),
       gradient_(other.gradient_) {
-  other.target_ = nullptr;
+  other.target_.picture = nullptr;
 }
 
 Drawing::~Drawing() {
-  if (target_)
-    core::PresentPicture(canvas_, target_);
+  if (target_.picture)
+    core::PresentPicture(canvas_, target_.picture);
 }
 
 int Drawing::OutputWidth() const {
-  return size_.width;
+  return target_.size.width;
 }
 
 int Drawing::OutputHeight() const {
-  return size_.height;
+  return target_.size.height;
 }
 
 // Edges far outside the picture are kept kFar beyond it, so that they fit an int and still clip as
@@ -64,13 +56,13 @@ int Drawing::OutputHeight() const {
 Rect Drawing::DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
                         std::int64_t bottom) const {
   auto edge = [this](std::int64_t at, int corner, int limit) {
-    std::int64_t device = DeviceEdge(corner + at, zoom_) - DeviceEdge(corner, zoom_);
+    std::int64_t device = DeviceEdge(corner + at, target_.zoom) - DeviceEdge(corner, target_.zoom);
     return int(std::clamp(device, -kFar, limit + kFar));
   };
-  int x = edge(left, place_.x, target_->width);
-  int y = edge(top, place_.y, target_->height);
-  return {x, y, edge(right, place_.x, target_->width) - x,
-          edge(bottom, place_.y, target_->height) - y};
+  int x = edge(left, target_.origin.x, target_.picture->width);
+  int y = edge(top, target_.origin.y, target_.picture->height);
+  return {x, y, edge(right, target_.origin.x, target_.picture->width) - x,
+          edge(bottom, target_.origin.y, target_.picture->height) - y};
 }
 
 void Drawing::Mode(int mode) {
@@ -126,7 +118,7 @@ void Drawing::Box(int x, int y, int width, int height, Color color) {
                       .top = inside.y - box.y,
                       .right = box.x + box.width - inside.x - inside.width,
                       .bottom = box.y + box.height - inside.y - inside.height};
-    OutlineBox(*target_, box.x, box.y, box.width, box.height, color, sides);
+    OutlineBox(*target_.picture, box.x, box.y, box.width, box.height, color, sides);
   } else if (mode_ & kModeGradient) {
     // The axis runs between the device corners of its end pixels.
     Rect from = Mapped(int(gradient_.x1), int(gradient_.y1), 0, 0);
@@ -136,9 +128,9 @@ void Drawing::Box(int x, int y, int width, int height, Color color) {
     mapped.y1 = from.y;
     mapped.x2 = to.x;
     mapped.y2 = to.y;
-    GradientBox(*target_, box.x, box.y, box.width, box.height, mapped);
+    GradientBox(*target_.picture, box.x, box.y, box.width, box.height, mapped);
   } else {
-    FillBox(*target_, box.x, box.y, box.width, box.height, color);
+    FillBox(*target_.picture, box.x, box.y, box.width, box.height, color);
   }
 }
 
@@ -153,20 +145,20 @@ void Drawing::Line(int x, int y, int width, int height, Color color) {
   if (across == 0 || down == 0) {
     Rect box = Mapped(x + std::min(across, 0), y + std::min(down, 0), std::abs(across) + 1,
                       std::abs(down) + 1);
-    FillBox(*target_, box.x, box.y, box.width, box.height, color);
+    FillBox(*target_.picture, box.x, box.y, box.width, box.height, color);
     return;
   }
   Rect from = Mapped(x, y, 0, 0);
   Rect to = Mapped(x + across, y + down, 0, 0);
   int deviceAcross = to.x - from.x;
   int deviceDown = to.y - from.y;
-  DrawLine(*target_, from.x, from.y, deviceAcross + (deviceAcross >= 0 ? 1 : -1),
-           deviceDown + (deviceDown >= 0 ? 1 : -1), color, std::max(1, int(zoom_ + 0.5)));
+  DrawLine(*target_.picture, from.x, from.y, deviceAcross + (deviceAcross >= 0 ? 1 : -1),
+           deviceDown + (deviceDown >= 0 ? 1 : -1), color, std::max(1, int(target_.zoom + 0.5)));
 }
 
 void Drawing::Plot(int x, int y, Color color) {
   Rect box = Mapped(x, y, 1, 1);
-  FillBox(*target_, box.x, box.y, box.width, box.height, color);
+  FillBox(*target_.picture, box.x, box.y, box.width, box.height, color);
 }
 
 int Drawing::Text(int x, int y, std::u16string_view text) {
@@ -180,25 +172,25 @@ int Drawing::Text(int x, int y, std::u16string_view text, Color front) {
 // The text is measured in the font it is drawn in, grown by the zoom, so that its background and
 // what a caller lays out around it hold it whole.
 int Drawing::Text(int x, int y, std::u16string_view text, Color front, Color back) {
-  Size extent = MeasureZoomedText(font_, text, zoom_);
+  Size extent = MeasureZoomedText(font_, text, target_.zoom);
   Rect at = Mapped(x, y, 0, 0);
   if (!(mode_ & kModeTransparent))
-    FillBox(*target_, at.x, at.y, extent.width, extent.height, back);
+    FillBox(*target_.picture, at.x, at.y, extent.width, extent.height, back);
   if (!text.empty())
-    platform::DrawGlyphs(*target_, font_, {at.x, at.y}, text, front, zoom_);
+    platform::DrawGlyphs(*target_.picture, font_, {at.x, at.y}, text, front, target_.zoom);
   return x + LayoutLength(extent.width);
 }
 
 int Drawing::TextWidth(std::u16string_view text) const {
-  return LayoutLength(MeasureZoomedText(font_, text, zoom_).width);
+  return LayoutLength(MeasureZoomedText(font_, text, target_.zoom).width);
 }
 
 int Drawing::TextHeight(std::u16string_view text) const {
-  return LayoutLength(MeasureZoomedText(font_, text, zoom_).height);
+  return LayoutLength(MeasureZoomedText(font_, text, target_.zoom).height);
 }
 
 int Drawing::LayoutLength(int device) const {
-  return int(std::ceil(device / zoom_));
+  return int(std::ceil(device / target_.zoom));
 }
 
 void Drawing::AlphaImage(Handle image, int x, int y, int opacity) {
@@ -208,9 +200,9 @@ void Drawing::AlphaImage(Handle image, int x, int y, int opacity) {
   Rect box = Mapped(x, y, picture->width, picture->height);
   const Image& source = SourceFor(*picture, box.width, box.height);
   if (source.width == box.width && source.height == box.height) {
-    BlendImage(*target_, source, box.x, box.y, opacity);
+    BlendImage(*target_.picture, source, box.x, box.y, opacity);
   } else {
-    BlendImage(*target_, ScaleImage(source, box.width, box.height), box.x, box.y, opacity);
+    BlendImage(*target_.picture, ScaleImage(source, box.width, box.height), box.x, box.y, opacity);
   }
 }
 

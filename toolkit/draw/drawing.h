@@ -77,10 +77,7 @@ class Drawing {
   int LayoutLength(int device) const;
 
   ControlId canvas_;
-  PixelBuffer* target_;
-  double zoom_;
-  Point place_;  // the canvas's corner in its window, in layout units
-  Size size_;
+  core::CanvasTarget target_;  // its picture is null once moved from
   int mode_ = kModeDefault;
   FontHandle font_;
   Color front_ = 0;

@@ -12,34 +12,27 @@ std::optional<VectorDrawing> VectorDrawing::Start(ControlId canvas) {
 }
 
 VectorDrawing::VectorDrawing(ControlId canvas, const core::CanvasTarget& target)
-    : canvas_(canvas),
-      target_(target.picture),
-      zoom_(target.zoom),
-      place_(target.origin),
-      size_(target.size) {}
+    : canvas_(canvas), target_(target) {}
 
 VectorDrawing::VectorDrawing(VectorDrawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
-      zoom_(other.zoom_),
-      place_(other.place_),
-      size_(other.size_),
       path_(std::move(other.path_)),
       rgba_(other.rgba_) {
-  other.target_ = nullptr;
+  other.target_.picture = nullptr;
 }
 
 VectorDrawing::~VectorDrawing() {
-  if (target_)
-    core::PresentPicture(canvas_, target_);
+  if (target_.picture)
+    core::PresentPicture(canvas_, target_.picture);
 }
 
 double VectorDrawing::OutputWidth() const {
-  return size_.width;
+  return target_.size.width;
 }
 
 double VectorDrawing::OutputHeight() const {
-  return size_.height;
+  return target_.size.height;
 }
 
 void VectorDrawing::MovePathCursor(double x, double y) {
@@ -50,9 +43,11 @@ void VectorDrawing::MovePathCursor(double x, double y) {
 // The point in the picture's device pixels: grown by the zoom, and moved by how far the canvas's
 // corner, grown as well, lies from the device pixel the picture starts at.
 void VectorDrawing::AddPathLine(double x, double y) {
-  double shiftX = place_.x * zoom_ - double(DeviceEdge(place_.x, zoom_));
-  double shiftY = place_.y * zoom_ - double(DeviceEdge(place_.y, zoom_));
-  path_.push_back({x * zoom_ + shiftX, y * zoom_ + shiftY});
+  double shiftX =
+      target_.origin.x * target_.zoom - double(DeviceEdge(target_.origin.x, target_.zoom));
+  double shiftY =
+      target_.origin.y * target_.zoom - double(DeviceEdge(target_.origin.y, target_.zoom));
+  path_.push_back({x * target_.zoom + shiftX, y * target_.zoom + shiftY});
 }
 
 void VectorDrawing::SourceColor(Color color, int alpha) {
@@ -62,7 +57,7 @@ void VectorDrawing::SourceColor(Color color, int alpha) {
 
 void VectorDrawing::StrokePath(double width) {
   if (path_.size() >= 2)
-    StrokePolyline(*target_, path_, width * zoom_, rgba_);
+    StrokePolyline(*target_.picture, path_, width * target_.zoom, rgba_);
   path_.clear();
 }
 

@@ -33,11 +33,8 @@ class VectorDrawing {
   VectorDrawing(ControlId canvas, const core::CanvasTarget& target);
 
   ControlId canvas_;
-  PixelBuffer* target_;
-  double zoom_;
-  Point place_;  // the canvas's corner in its window, in layout units
-  Size size_;
-  std::vector<PointF> path_;  // in device pixels
+  core::CanvasTarget target_;  // its picture is null once moved from
+  std::vector<PointF> path_;   // in device pixels
   std::uint32_t rgba_ = 0xFF000000u;
 };
 
