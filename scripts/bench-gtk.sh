@@ -17,7 +17,7 @@ echo "kennwerk: $(stat -c %s "$program") bytes"
 bench=build/linux-bench/bench/gtk/kennwerk_gtk_bench
 empty=build/linux-bench/bench/gtk/empty_gtk_window
 # On X, even where a Wayland desktop runs: kennwerk would take that first.
-unset WAYLAND_DISPLAY
+export GDK_BACKEND=x11
 echo "At scale 1, load $(cut -d' ' -f1-3 /proc/loadavg):"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$program" "$empty" "${1:-20}"
 echo "At scale 2 (GDK_SCALE=2, 3840 x 2160), load $(cut -d' ' -f1-3 /proc/loadavg):"

@@ -15,7 +15,7 @@ mkdir -p docs
 if [ -z "${KENNWERK_SCREENSHOT:-}" ]; then
   for scale in 1 2; do
     KENNWERK_SCREENSHOT="$PWD/docs/kennwerk-${scale}x.png" GDK_SCALE=$scale \
-      env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 3840x2160x24" bash "$0"
+      GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 3840x2160x24" bash "$0"
     echo "$PWD/docs/kennwerk-${scale}x.png"
   done
   exit 0

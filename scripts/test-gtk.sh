@@ -16,8 +16,8 @@ started=$(date +%s)
 cmake --preset linux
 cmake --build --preset linux
 status=0
-# On X, even where a Wayland desktop runs: GTK would take that first.
-env -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" \
+# On X, even where a Wayland desktop runs: GTK would take that first (the Wayland run sets its own).
+GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build/linux/tests/gtk --output-on-failure --timeout 300 || status=$?
 echo "test-gtk.sh: $(( $(date +%s) - started )) s"
 exit $status

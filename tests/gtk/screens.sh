@@ -32,8 +32,7 @@ placed() {
 }
 
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
-unset WAYLAND_DISPLAY
-GDK_SCALE=$scale "$kennwerk" &
+GDK_BACKEND=x11 GDK_SCALE=$scale "$kennwerk" &
 pid=$!
 first_window() { window=$(xdotool search --onlyvisible --name '^Kennwerk$' 2>/dev/null | head -1) && [ -n "$window" ]; }
 wait_for first_window || fail "no window"

@@ -32,7 +32,8 @@ weston --backend=x11-backend.so --use-pixman --width=1280 --height=1024 --socket
 weston=$!
 wait_for test -S "$work/kennwerk-test" || fail "weston did not start: $(cat "$work/weston.log")"
 
-env -u DISPLAY WAYLAND_DISPLAY=kennwerk-test WAYLAND_DEBUG=client "$kennwerk" 2>"$work/kennwerk.log" &
+env -u DISPLAY -u GDK_BACKEND WAYLAND_DISPLAY=kennwerk-test WAYLAND_DEBUG=client "$kennwerk" \
+  2>"$work/kennwerk.log" &
 pid=$!
 
 # The compositor's output as weston's window shows it, and the window's place in it: the box of
