@@ -30,7 +30,8 @@ std::intptr_t TitleDragCallback(tk::Handle window, unsigned message, std::uintpt
 
 // Creates the close box canvas on the open container (the window) with its first face.
 void CreateCloseBox();
-// Redraws the cross alone, over the face, in the given colour.
+// Paints the face again with the cross in the given colour; the box repaints itself so whenever
+// the window's zoom changes.
 void DrawCloseBoxCross(tk::Color color);
 // Bound to all events of the close box.
 int CloseBoxEvents();

@@ -11,25 +11,31 @@ namespace {
 
 using password::CloseBox;
 
-// Two one-pixel lines, both end points drawn, filling the square from (18, 6) to (35, 23).
-void DrawCross(tk::Drawing& drawing, tk::Color color) {
-  drawing.Line(18, 23, 18, -18, color);
-  drawing.Line(18, 6, 18, 18, color);
+// The cross's colour is kept with the canvas, so that a repaint draws the face as it last was.
+constexpr int kCrossColor = 1;
+
+// The green face and two one-pixel lines, both end points drawn, filling the square from (18, 6)
+// to (35, 23).
+void PaintCloseBox(tk::GadgetObject& canvas) {
+  if (auto drawing = tk::Drawing::Start(canvas.number)) {
+    auto cross = tk::Color(tk::GetControlAttribute(canvas.number, kCrossColor));
+    drawing->Box(0, 0, drawing->OutputWidth(), drawing->OutputHeight(), Green);
+    drawing->Line(18, 23, 18, -18, cross);
+    drawing->Line(18, 6, 18, 18, cross);
+  }
 }
 
 }  // namespace
 
 void CreateCloseBox() {
   tk::CreateCanvas(CloseBox, kCloseBoxRect);
-  if (auto drawing = tk::Drawing::Start(CloseBox)) {
-    drawing->Box(0, 0, drawing->OutputWidth(), drawing->OutputHeight(), Green);
-    DrawCross(*drawing, White);
-  }
+  DrawCloseBoxCross(White);
 }
 
 void DrawCloseBoxCross(tk::Color color) {
-  if (auto drawing = tk::Drawing::Start(CloseBox)) {
-    DrawCross(*drawing, color);
+  tk::SetControlAttribute(CloseBox, kCrossColor, color);
+  if (tk::GadgetObject* box = tk::FindControl(CloseBox)) {
+    tk::RepaintCanvas(*box, PaintCloseBox);
   }
 }
 

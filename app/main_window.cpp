@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "app/chrome.h"
@@ -97,9 +99,13 @@ void CreateBar(tk::ControlId id, tk::Rect rect, tk::Color frame, tk::Color fill,
 
 constexpr tk::LabelOptions kCentredBothWays{.centerVertically = true, .centerHorizontally = true};
 
-// The stored picture is 18 x 22 already; scaling to that size makes the view's size certain.
+// The stored picture is 18 x 22 already; scaling to that size makes the view's size certain
+// (and keeps the sharper drawings a zoomed window shows).
 void CreateLogo() {
   tk::CatchPngImage(LogoPicture, resources::LogoPicturePng());
+  for (std::span<const std::uint8_t> png : resources::SharperLogoPicturePngs()) {
+    tk::AddSharperPng(LogoPicture, png);
+  }
   tk::CreateImageView(LogoImage, {10, 5, 26, 30}, tk::ImageHandleOf(LogoPicture));
   tk::ResizeImage(LogoPicture, 18, 22);
   tk::SetControlState(LogoImage, tk::ImageHandleOf(LogoPicture));

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws Kennwerk's pictures: the 18 x 22 logo (logo.png), the program icon (kennwerk.ico) and
-the same icon images as PNG files for Linux desktops (icons/hicolor/NxN/apps/kennwerk.png).
+"""Draws Kennwerk's pictures: the 18 x 22 logo (logo.png) and the same logo at two and three
+times its size for zoomed windows (logo-2x.png, logo-3x.png), the program icon (kennwerk.ico)
+and the same icon images as PNG files for Linux desktops (icons/hicolor/NxN/apps/kennwerk.png).
 
 Run it from anywhere after changing a picture; it writes the files beside itself, and the
 generated files are committed, so the build never needs this program. Only Python's standard
@@ -77,6 +78,39 @@ ICON_16_ROWS = (
     "..+##########+..",
     "................",
 )
+
+
+# The logo for zoomed windows, at whole multiples of its size. At 18 x 22 it is set by hand
+# (above); larger, it is the same padlock drawn from shapes in the 18 x 22 picture's pixel units
+# and sampled like the icon: the body a rounded box around a rounded opening, the shackle's arms
+# from x 3 to 15 under an arch half an ellipse high, around an opening with rounded top corners.
+LOGO_SCALES = (2, 3)
+
+
+def in_logo_lock(x, y):
+    body = rounded_box_distance(x, y, (0, 11, 18, 22), 1.25) <= 0
+    if body and rounded_box_distance(x, y, (2, 13, 16, 19), 1.25) > 0:
+        return True
+    if not (3 <= x <= 15 and y <= 11.5):
+        return False
+    if y < 3 and ((x - 9) / 6) ** 2 + ((y - 3) / 3) ** 2 > 1:
+        return False
+    return rounded_box_distance(x, y, (6, 2.25, 12, 16), 2.5) > 0
+
+
+def draw_logo(scale, samples=8):
+    rows = []
+    for py in range(22 * scale):
+        row = []
+        for px in range(18 * scale):
+            hits = sum(
+                in_logo_lock((px + (sx + 0.5) / samples) / scale, (py + (sy + 0.5) / samples) / scale)
+                for sy in range(samples)
+                for sx in range(samples)
+            )
+            row.append(mix(hits / (samples * samples)))
+        rows.append(row)
+    return rows
 
 
 def draw_pixels(rows, width, height):
@@ -193,6 +227,7 @@ def ico_bytes(images):
 def drawn_files():
     """Every generated file as (path relative to this folder, bytes), and each icon image's rows."""
     files = [("logo.png", png_bytes(draw_pixels(LOGO_ROWS, 18, 22)))]
+    files += [(f"logo-{scale}x.png", png_bytes(draw_logo(scale))) for scale in LOGO_SCALES]
     images, icon_rows = [], {}
     for size in ICON_SIZES:
         if size == 16:

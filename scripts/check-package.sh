@@ -56,7 +56,8 @@ exit 1
 EOF
 mkdir -p "$work/home"
 started=ok
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/start.sh" "$work" || started=failed
+# On the virtual display even where a Wayland desktop runs, which kennwerk would take first.
+GDK_BACKEND=x11 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/start.sh" "$work" || started=failed
 
 as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq kennwerk
 file_list >"$work/after"

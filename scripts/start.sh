@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the native Linux program (GTK 3) and starts it on the current X display (on a Wayland
-# desktop through XWayland), installing the Debian packages it needs. The Windows product under
-# Wine has its own command: scripts/start-windows.sh.
+# Builds the native Linux program (GTK 3) and starts it on the current desktop (natively on
+# Wayland, else on the X display), installing the Debian packages it needs. The Windows product
+# under Wine has its own command: scripts/start-windows.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh

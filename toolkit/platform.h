@@ -27,12 +27,21 @@
 namespace tk::platform {
 
 // Lifetime. Init brings up the system facilities (COM, common controls, the display's DPI, the
-// program icon and the arrow cursor); Shutdown releases them.
+// program icon and the arrow cursor); Shutdown releases them. The screen's size is in the layout
+// units of the windows opened on it now (see the zoom below); the DPI is the one fonts are made
+// for.
 void Init();
 void Shutdown();
 [[noreturn]] void ExitProcess(int code);
 Size ScreenSize();
 int ScreenDpi();
+
+// Zoom (toolkit/core/zoom.h). Every rectangle, position and size across this seam is in layout
+// units, the program's 96-DPI pixels, except canvas pictures and glyph drawing, which are in the
+// window's device pixels. A platform shows each window at its zoom and places native children by
+// the mapped edges of their rectangles; it reports a change of a window's zoom (another monitor,
+// another text size) through core::OnZoomChange.
+double WindowZoom(Handle window);
 
 // Top-level windows: a class of its own each (double-click style, icon 1, arrow cursor).
 struct TopLevelDesc {
@@ -73,8 +82,9 @@ int EditLineCount(Handle edit);
 void SetEditRect(Handle edit, Rect rect);
 Size ClientSize(Handle control);
 void SetImageViewPicture(Handle view, const Image* image);  // nullptr shows nothing
-// The picture is the toolkit's and stays where it is, changed only by the toolkit, until the
-// canvas is presented again or destroyed: a platform may read it whenever it draws.
+// The picture, of the device pixels the canvas covers, is the toolkit's and stays where it is,
+// changed only by the toolkit, until the canvas is presented again or destroyed: a platform may
+// read it whenever it draws.
 void PresentCanvas(Handle canvas, const PixelBuffer& picture);
 void CapturePointer(Handle canvas, bool capture);
 
@@ -91,10 +101,12 @@ int WaitAndDispatch();
 FontHandle CreateNativeFont(std::u16string_view face, int height, int flags);
 void DeleteNativeFont(FontHandle font);
 FontHandle DefaultGuiFont();
-Size MeasureText(FontHandle font, std::u16string_view text);
-// Draws the glyphs only (no background), clipped to the buffer, top-left corner at origin.
+// The extent of a text in the font grown by the zoom, in device pixels (layout units at zoom 1).
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom);
+// Draws the glyphs only (no background) in the font grown by the zoom, clipped to the buffer,
+// top-left corner at origin (all in device pixels).
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,
-                Color color);
+                Color color, double zoom);
 
 bool DecodePng(std::span<const std::uint8_t> png, Image& out);
 
@@ -156,6 +168,10 @@ void OnFocusChange(Handle control, bool gained);
 void OnEditChange(Handle edit);
 void OnTimer(Handle window, int timer);
 void OnCloseRequest(Handle window);
+// The window's zoom changed: each of its canvases gets a blank picture of its new device size
+// and is painted again by the painter RepaintCanvas was last given (at once, or as the window is
+// first shown).
+void OnZoomChange(Handle window);
 // Runs the window callback of the window that owns `target` (the window itself or a container);
 // returns ContinueDefault when there is none.
 std::intptr_t OnWindowMessage(Handle target, unsigned message, std::uintptr_t wParam,

@@ -1,7 +1,7 @@
 // Start-up, resident memory and idle wake-ups of a GTK program, measured from outside on the
 // current X display, for Kennwerk beside an empty GTK window of the same size:
 //
-//   kennwerk_gtk_bench <kennwerk> <empty_gtk_window> [runs]
+//   kennwerk_gtk_bench <kennwerk> <empty_gtk_window> [runs] [memory goal]
 //
 // Start-up is the time from fork until the program's top-level window (found by _NET_WM_PID) is
 // viewable; the median of the runs and Kennwerk's ratio to the empty window's. Resident memory
@@ -168,10 +168,11 @@ Figures Idle(Display* display, const char* program) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <kennwerk> <empty_gtk_window> [runs]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <kennwerk> <empty_gtk_window> [runs] [memory goal]\n", argv[0]);
     return 2;
   }
   int runs = argc > 3 ? std::atoi(argv[3]) : 20;
+  double memoryGoal = argc > 4 ? std::atof(argv[4]) : 1.2;
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "no X display\n");
@@ -190,9 +191,9 @@ int main(int argc, char** argv) {
       runs, kennwerk.medianMs, empty.medianMs, kennwerk.medianMs / empty.medianMs);
   std::printf(
       "resident memory when idle: kennwerk %ld KiB, empty GTK window %ld KiB, ratio %.2f "
-      "(goal 1.2 at most)\n",
-      kennwerk.residentKb, empty.residentKb,
-      double(kennwerk.residentKb) / double(empty.residentKb));
+      "(goal %.3g at most)\n",
+      kennwerk.residentKb, empty.residentKb, double(kennwerk.residentKb) / double(empty.residentKb),
+      memoryGoal);
   std::printf(
       "wake-ups (context switches of all threads) over 10 s idle: kennwerk %ld, empty "
       "GTK window %ld (goal 0)\n",

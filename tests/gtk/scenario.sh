@@ -11,15 +11,7 @@ settings=$(mktemp -d)
 trap 'rm -rf "$work" "$settings"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true' EXIT
 
 fail() { echo "scenario: $*" >&2; exit 1; }
-
-# Polls the command until it succeeds, up to 30 s.
-wait_for() {
-  local end=$((SECONDS + 30))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
+source "$(dirname "$0")/polling.sh"
 
 clipboard() { xclip -o -selection clipboard "$@" 2>/dev/null; }
 

@@ -18,7 +18,7 @@ PLAIN = {
     "toolkit/draw/font_flags.h",
     "toolkit/services/service_types.h",
 }
-PURE = PLAIN | {"toolkit/core/text.h"}
+PURE = PLAIN | {"toolkit/core/text.h", "toolkit/core/zoom.h"}
 SEAM = "toolkit/platform.h"
 # The lifetime closes the files still open at shutdown.
 EXCEPTIONS = {("toolkit/core/toolkit.cpp", "toolkit/services/file_table.h")}

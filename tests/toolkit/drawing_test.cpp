@@ -1,5 +1,6 @@
 // The drawing session's own rules on top of the rasteriser: the type check, the origin, the
-// modes, text with and without its background, and presenting the picture at the end.
+// modes, text with and without its background, presenting the picture at the end, and the way
+// from layout units to the device pixels of a zoomed window.
 #include "toolkit/draw/drawing.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "toolkit/core/controls.h"
 #include "toolkit/core/window.h"
 #include "toolkit/draw/fonts.h"
+#include "toolkit/draw/images.h"
 #include "toolkit/draw/vector_drawing.h"
 #include "toolkit/platform/headless/script.h"
 
@@ -145,6 +147,91 @@ TEST_F(DrawingTest, VectorStrokesTakeTheSourceColourWithItsAlpha) {
   PixelBuffer p = Picture();
   EXPECT_EQ(p.ColorAt(20, 10), kRed);
   EXPECT_EQ(p.ColorAt(20, 2), kWhite);
+}
+
+// The same drawing on a canvas at (3, 5) of a window at zoom 1 and at zoom 2.
+struct Zoomed {
+  PixelBuffer atOne;
+  PixelBuffer atTwo;
+};
+
+template <class Draw>
+Zoomed DrawnAtOneAndTwo(Draw draw) {
+  Zoomed pictures;
+  for (double zoom : {1.0, 2.0}) {
+    headless::Session session({.zoom = zoom});
+    OpenWindow(kWindow, {0, 0, 100, 100}, u"Test");
+    CreateCanvas(kCanvas, {3, 5, 40, 20});
+    draw();
+    (zoom == 1 ? pictures.atOne : pictures.atTwo) = headless::CanvasPicture(kCanvas);
+  }
+  return pictures;
+}
+
+PixelBuffer Solid(int width, int height, std::uint32_t pixel) {
+  PixelBuffer picture(width, height);
+  picture.pixels.assign(picture.pixels.size(), pixel);
+  return picture;
+}
+
+// At zoom 2 the picture has the canvas's device pixels, and every primitive given in layout units
+// lands on the device pixels of its layout pixels: boxes, outlines, plots and lines along a row or
+// a column exactly grown; a slanted line, text and a stroke drawn at the device's resolution over
+// them; the gradient between its end pixels; an image from its sharper source.
+TEST(ZoomedDrawing, EachPrimitiveLandsOnTheDevicePixelsOfItsLayoutPixels) {
+  Zoomed sharp = DrawnAtOneAndTwo([] {
+    auto drawing = Drawing::Start(kCanvas);
+    EXPECT_EQ(drawing->OutputWidth(), 40) << "layout units";
+    drawing->Origin(1, 1);
+    drawing->Box(0, 0, 6, 4, kRed);
+    drawing->Plot(16, 1, Rgb(0, 255, 0));
+    drawing->Line(18, 0, 6, 1, kRed);
+    drawing->Line(26, 4, 1, -5, Rgb(0, 0, 255));
+    drawing->Mode(kModeOutlined);
+    drawing->Box(8, 0, 6, 4, Rgb(0, 0, 255));
+  });
+  ASSERT_EQ(sharp.atTwo.width, 80);
+  ASSERT_EQ(sharp.atTwo.height, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 80; ++x)
+      ASSERT_EQ(sharp.atTwo.ColorAt(x, y), sharp.atOne.ColorAt(x / 2, y / 2)) << x << ", " << y;
+  }
+
+  std::vector<std::uint8_t> small = headless::EncodePng(Solid(2, 2, 0xFFFF0000u));
+  std::vector<std::uint8_t> large = headless::EncodePng(Solid(4, 4, 0xFF0000FFu));
+  Zoomed drawn = DrawnAtOneAndTwo([&] {
+    CatchPngImage(ImageId{1}, small);
+    AddSharperPng(ImageId{1}, large);
+    auto drawing = Drawing::Start(kCanvas);
+    drawing->Line(0, 2, 6, 6, kRed);
+    drawing->AlphaImage(ImageHandleOf(ImageId{1}), 30, 0);
+    drawing->Mode(kModeGradient);
+    drawing->GradientColors(Rgb(0, 0, 0), Rgb(200, 0, 0));
+    drawing->LinearGradient(10, 0, 19, 0);
+    drawing->Box(10, 10, 10, 2, 0);
+    drawing.reset();
+    auto vector = VectorDrawing::Start(kCanvas);
+    vector->SourceColor(Rgb(0, 0, 255), 255);
+    vector->MovePathCursor(0, 16);
+    vector->AddPathLine(40, 16);
+    vector->StrokePath(2);
+  });
+  for (int t = 0; t < 6; ++t) {
+    for (int d = 0; d < 4; ++d)
+      EXPECT_EQ(drawn.atTwo.ColorAt(2 * t + d % 2, 4 + 2 * t + d / 2), kRed) << "step " << t;
+  }
+  EXPECT_EQ(drawn.atOne.ColorAt(30, 0), kRed) << "the image itself";
+  EXPECT_EQ(drawn.atTwo.ColorAt(60, 0), Rgb(0, 0, 255)) << "its sharper source, at its size";
+  EXPECT_EQ(drawn.atTwo.ColorAt(63, 3), Rgb(0, 0, 255));
+  EXPECT_EQ(drawn.atTwo.ColorAt(64, 0), kWhite);
+  EXPECT_EQ(drawn.atTwo.ColorAt(20, 20), Rgb(0, 0, 0)) << "the gradient's first pixel";
+  EXPECT_EQ(drawn.atTwo.ColorAt(39, 23), Rgb(200, 0, 0)) << "its last";
+  for (int x = 21; x < 40; ++x)
+    EXPECT_LE(drawn.atTwo.ColorAt(x - 1, 20), drawn.atTwo.ColorAt(x, 20)) << "growing at " << x;
+  for (int y : {30, 33})
+    EXPECT_EQ(drawn.atTwo.ColorAt(40, y), Rgb(0, 0, 255)) << "a stroke 4 device pixels wide";
+  for (int y : {29, 34})
+    EXPECT_EQ(drawn.atTwo.ColorAt(40, y), kWhite);
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ void PaintBeforeShowing(WindowId window) {
 void RepaintCanvas(GadgetObject& canvas, CanvasPainter painter) {
   core::ControlRecord* record = core::FindRecord(canvas.number);
   core::WindowRecord* window = core::FindWindowRecord(canvas.window);
-  if (record && &record->object == &canvas && window && !window->shown) {
+  bool known = record && &record->object == &canvas;
+  if (known)
+    record->painter = painter;
+  if (known && window && !window->shown) {
     record->waitingPaint = painter;
     return;
   }

@@ -1,6 +1,7 @@
 // The one toolkit context and the lookups over its tables.
 #include "toolkit/core/context_slot.h"
 #include "toolkit/core/core_state.h"
+#include "toolkit/core/zoom.h"
 
 namespace tk::core {
 
@@ -74,8 +75,30 @@ const Image* FindImageByHandle(Handle handle) {
   return nullptr;
 }
 
-PixelBuffer BlankPicture(int width, int height) {
-  return PixelBuffer(width > 0 ? width : 0, height > 0 ? height : 0);
+Point OriginInWindow(const ControlRecord& record) {
+  Point origin;
+  for (const ControlRecord* at = &record; at; at = FindRecord(at->container)) {
+    origin.x += at->rect.x;
+    origin.y += at->rect.y;
+  }
+  return origin;
+}
+
+double ZoomOf(const ControlRecord& record) {
+  WindowRecord* window = FindWindowRecord(record.object.window);
+  return window ? window->zoom : 1;
+}
+
+Size PictureSize(const ControlRecord& canvas) {
+  Point origin = OriginInWindow(canvas);
+  Rect device =
+      DeviceRect({origin.x, origin.y, canvas.rect.width, canvas.rect.height}, ZoomOf(canvas));
+  return {device.width, device.height};
+}
+
+PixelBuffer BlankPicture(const ControlRecord& canvas) {
+  Size size = PictureSize(canvas);
+  return PixelBuffer(size.width, size.height);
 }
 
 }  // namespace tk::core

@@ -167,7 +167,7 @@ std::intptr_t CreateCanvas(ControlId id, Rect rect) {
   if (result == 0 || !context)
     return result;
   core::ControlRecord& record = *context->controls.back();
-  record.picture = core::BlankPicture(rect.width, rect.height);
+  record.picture = core::BlankPicture(record);
   platform::PresentCanvas(record.object.handle, record.picture);
   return result;
 }

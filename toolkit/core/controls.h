@@ -38,7 +38,9 @@ std::intptr_t CreateCanvas(ControlId id, Rect rect);     // a picture buffer wit
 // is first shown (it was opened invisible), a canvas's repaints wait: ShowWindow and
 // MinimizeWindow run each waiting painter once, in creation order, before the window appears,
 // so a canvas set up in several steps is painted once, into its first frame. A drawing started
-// on the canvas meanwhile runs the waiting painter first.
+// on the canvas meanwhile runs the waiting painter first. When the window's zoom changes, the
+// canvas gets a picture of its new device size, painted by the painter last given here (a canvas
+// never given one is left blank).
 using CanvasPainter = void (*)(GadgetObject& canvas);
 void RepaintCanvas(GadgetObject& canvas, CanvasPainter painter);
 // An image view takes the picture's size; without a picture it keeps the requested size.

@@ -52,7 +52,8 @@ struct ControlRecord {
   FontHandle font = 0;  // the native font last given
   Color front = -1;     // stock colours; -1 until set
   Color back = -1;
-  PixelBuffer picture;                      // canvas
+  PixelBuffer picture;                      // canvas, in device pixels
+  CanvasPainter painter = nullptr;          // canvas: the painter RepaintCanvas was last given
   CanvasPainter waitingPaint = nullptr;     // canvas: a repaint waiting for the first showing
   Handle image = 0;                         // image view: the picture shown
   std::map<int, std::intptr_t> attributes;  // canvas attributes the program set
@@ -67,6 +68,7 @@ struct WindowRecord {
   std::map<int, int> timers;  // running timers: number -> period in ms
   bool closing = false;       // its events are dropped from the start of the close
   bool shown = false;         // shown at least once: its canvases repaint at once
+  double zoom = 1;            // device pixels per layout unit, as its canvases are drawn
   int requesters = 0;         // modal requesters open over it
   // The control whose focus the window took when it was put out of use, while the window keeps
   // the focus for it.
@@ -186,12 +188,19 @@ class MuteEvents {
   MuteEvents& operator=(const MuteEvents&) = delete;
 };
 
+// The control's top-left corner in its window, in layout units.
+Point OriginInWindow(const ControlRecord& record);
+// The zoom of the window a control lives in; 1 when it has none.
+double ZoomOf(const ControlRecord& record);
+
 // Runs the canvas's waiting painter (RepaintCanvas), if it has one.
 void RunWaitingPaint(ControlRecord& record);
 // Marks the window shown, then runs the waiting painters of its canvases in creation order.
 void PaintBeforeShowing(WindowId window);
 
-// A canvas picture of the given size, white as a fresh canvas is.
-PixelBuffer BlankPicture(int width, int height);
+// The device pixels a canvas covers at its window's zoom, and a picture of that size, white as a
+// fresh canvas is.
+Size PictureSize(const ControlRecord& canvas);
+PixelBuffer BlankPicture(const ControlRecord& canvas);
 
 }  // namespace tk::core

@@ -5,18 +5,33 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "toolkit/core/color.h"
 
 namespace tk {
 
-// A decoded picture; alpha is straight (not premultiplied).
+// A decoded picture; alpha is straight (not premultiplied). It may hold the same picture drawn
+// at higher resolutions, from which a zoomed window shows it; its copies share them.
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // row by row from the top
+  std::vector<std::uint32_t> pixels;                    // row by row from the top
+  std::shared_ptr<const std::vector<Image>> sharper{};  // larger drawings, smallest first
 };
+
+// What shows the image at width x height pixels: the image or a sharper source of exactly that
+// size, else the smallest larger one, else the largest, to be scaled.
+inline const Image& SourceFor(const Image& image, int width, int height) {
+  if ((image.width >= width && image.height >= height) || !image.sharper || image.sharper->empty())
+    return image;
+  for (const Image& source : *image.sharper) {
+    if (source.width >= width && source.height >= height)
+      return source;
+  }
+  return image.sharper->back();
+}
 
 struct PixelBuffer {
   int width = 0;

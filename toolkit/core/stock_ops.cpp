@@ -53,10 +53,11 @@ std::intptr_t ResizeCanvas(GadgetObject& object, int x, int y, int width, int he
   ControlRecord* record = RecordOf(object);
   if (!record)
     return 0;
-  Rect rect = ResolveRect(*record, x, y, width, height);
-  PlaceControl(*record, rect);
-  if (rect.width != record->picture.width || rect.height != record->picture.height) {
-    record->picture = BlankPicture(rect.width, rect.height);
+  PlaceControl(*record, ResolveRect(*record, x, y, width, height));
+  // At a fractional zoom a move alone can change the device pixels the canvas covers.
+  Size size = PictureSize(*record);
+  if (size.width != record->picture.width || size.height != record->picture.height) {
+    record->picture = BlankPicture(*record);
     platform::PresentCanvas(object.handle, record->picture);
   }
   return 0;

@@ -42,6 +42,7 @@ std::intptr_t OpenWindow(WindowId id, Rect rect, std::u16string_view title, Wind
   record->id = id;
   record->handle = handle;
   record->shown = !options.invisible;
+  record->zoom = platform::WindowZoom(handle);
   context->windows[id.value] = std::move(record);
   context->openContainers = {{.window = id, .container = {}, .handle = handle}};
   return chosen ? id.value : handle;

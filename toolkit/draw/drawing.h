@@ -4,14 +4,26 @@
 // new picture is shown on the control, when the object is destroyed. Start fails when the control
 // is missing or its current operation table does not say canvas. Every session begins in mode 0
 // (filled boxes, text with its background), origin (0, 0), the default control font and black.
+//
+// Coordinates, sizes and the output's size are layout units; the picture holds the canvas's
+// device pixels at its window's zoom (toolkit/core/zoom.h), and each primitive is mapped onto
+// them: boxes and outlines by their edges (an outline's sides are the device pixels of its
+// one-unit border), plots and axis-parallel lines as the boxes of their pixels, other lines as
+// device lines with a pen of round(zoom) pixels, text in the font grown by the zoom from its
+// mapped corner, images from their sharpest source at their device size, and the gradient's axis
+// between the device corners of its end pixels. Text is measured in the font it is drawn in: its
+// width and height are its device extent in layout units, rounded up. At zoom 1 the mapping is the
+// identity.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/draw/canvas_picture.h"
 #include "toolkit/draw/raster.h"
 
 namespace tk {
@@ -54,10 +66,18 @@ class Drawing {
   void AlphaImage(Handle image, int x, int y, int opacity = 255);
 
  private:
-  Drawing(ControlId canvas, PixelBuffer& target);
+  Drawing(ControlId canvas, const core::CanvasTarget& target);
+  // The device pixels of the layout pixels from (left, top) to (right - 1, bottom - 1).
+  Rect DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom) const;
+  // The device box of a layout box at (x, y), the origin applied; a negative size reaches back
+  // from the corner.
+  Rect Mapped(int x, int y, int width, int height) const;
+  // The layout units that hold a length of device pixels.
+  int LayoutLength(int device) const;
 
   ControlId canvas_;
-  PixelBuffer* target_;
+  core::CanvasTarget target_;  // its picture is null once moved from
   int mode_ = kModeDefault;
   FontHandle font_;
   Color front_ = 0;

@@ -59,9 +59,13 @@ FontHandle DefaultControlFont() {
 }
 
 Size MeasureText(FontHandle font, std::u16string_view text) {
+  return MeasureZoomedText(font, text, 1);
+}
+
+Size MeasureZoomedText(FontHandle font, std::u16string_view text, double zoom) {
   if (text.empty())
     return {};
-  return platform::MeasureText(font, text);
+  return platform::MeasureText(font, text, zoom);
 }
 
 }  // namespace tk

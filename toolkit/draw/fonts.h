@@ -21,5 +21,7 @@ FontHandle DefaultControlFont();    // the system's default GUI font
 
 // The extent of a text in a font; {0, 0} for the empty text.
 Size MeasureText(FontHandle font, std::u16string_view text);
+// The same in device pixels, in the font grown by the zoom.
+Size MeasureZoomedText(FontHandle font, std::u16string_view text, double zoom);
 
 }  // namespace tk

@@ -60,7 +60,7 @@ bool ResizeImage(ImageId id, int width, int height) {
   if (!image || width <= 0 || height <= 0)
     return false;
   if (image->width != width || image->height != height)
-    *image = ScaleImage(*image, width, height);
+    *image = ScaleImage(SourceFor(*image, width, height), width, height);
   return true;
 }
 

@@ -26,6 +26,16 @@ struct Span {
   bool Empty() const { return lo >= hi; }
 };
 
+// The pixels lo..hi - 1 clipped to 0..limit - 1.
+Span Clipped(std::int64_t lo, std::int64_t hi, int limit) {
+  lo = std::max<std::int64_t>(lo, 0);
+  hi = std::min<std::int64_t>(hi, limit);
+  if (lo >= hi) {
+    return {};
+  }
+  return {int(lo), int(hi)};
+}
+
 // The pixels a box edge of the given size covers from pos, clipped to 0..limit: a negative size
 // reaches back from pos, 0 covers nothing.
 Span BoxSpan(int pos, int size, int limit) {
@@ -36,12 +46,7 @@ Span BoxSpan(int pos, int size, int limit) {
   } else {
     lo += size;
   }
-  lo = std::max<std::int64_t>(lo, 0);
-  hi = std::min<std::int64_t>(hi, limit);
-  if (lo >= hi) {
-    return {};
-  }
-  return {int(lo), int(hi)};
+  return Clipped(lo, hi, limit);
 }
 
 void FillRows(PixelBuffer& buffer, Span columns, Span rows, std::uint32_t pixel) {
@@ -51,6 +56,12 @@ void FillRows(PixelBuffer& buffer, Span columns, Span rows, std::uint32_t pixel)
   }
 }
 
+// Fills the pixels from (left, top) to (right - 1, bottom - 1) that lie inside the buffer.
+void FillClipped(PixelBuffer& buffer, std::int64_t left, std::int64_t top, std::int64_t right,
+                 std::int64_t bottom, std::uint32_t pixel) {
+  FillRows(buffer, Clipped(left, right, buffer.width), Clipped(top, bottom, buffer.height), pixel);
+}
+
 // Bresenham's minor-axis offset at step i of a line n steps long that moves m on its minor axis:
 // i * m / n rounded half up. Unsigned 64 bits hold 2 * i * m + n for any int line.
 std::int64_t MinorOffset(std::uint64_t i, std::uint64_t m, std::uint64_t n) {
@@ -58,17 +69,17 @@ std::int64_t MinorOffset(std::uint64_t i, std::uint64_t m, std::uint64_t n) {
 }
 
 // The steps first..last of 0..n at which a coordinate starting at start and moving by sign per
-// step lies in 0..limit - 1; none when first > last.
+// step lies in low..limit - 1; none when first > last.
 struct Steps {
   std::int64_t first = 0;
   std::int64_t last = -1;
 };
 
-Steps StepsInside(std::int64_t start, int sign, std::int64_t n, int limit) {
+Steps StepsInside(std::int64_t start, int sign, std::int64_t n, std::int64_t low, int limit) {
   if (sign > 0) {
-    return {std::max<std::int64_t>(0, -start), std::min<std::int64_t>(n, limit - 1 - start)};
+    return {std::max<std::int64_t>(0, low - start), std::min<std::int64_t>(n, limit - 1 - start)};
   }
-  return {std::max<std::int64_t>(0, start - (limit - 1)), std::min<std::int64_t>(n, start)};
+  return {std::max<std::int64_t>(0, start - (limit - 1)), std::min<std::int64_t>(n, start - low)};
 }
 
 // The end point of a line along one axis: width - 1 beyond the start, or width + 1 for a
@@ -96,35 +107,25 @@ void FillBox(PixelBuffer& buffer, int x, int y, int width, int height, Color col
 }
 
 void OutlineBox(PixelBuffer& buffer, int x, int y, int width, int height, Color color) {
+  OutlineBox(buffer, x, y, width, height, color, FrameWidths{});
+}
+
+void OutlineBox(PixelBuffer& buffer, int x, int y, int width, int height, Color color,
+                FrameWidths widths) {
   if (!IsDrawable(buffer) || width == 0 || height == 0) {
     return;
   }
-  // The box's own edges before clipping; an edge outside the buffer is simply not drawn.
+  // The box's own edges before clipping (right and bottom exclusive); a side outside the buffer
+  // is simply not drawn, and sides wider than the box meet inside it.
   const std::int64_t left = width > 0 ? std::int64_t(x) : std::int64_t(x) + width;
   const std::int64_t top = height > 0 ? std::int64_t(y) : std::int64_t(y) + height;
-  const std::int64_t right = left + std::abs(std::int64_t(width)) - 1;
-  const std::int64_t bottom = top + std::abs(std::int64_t(height)) - 1;
-  const Span columns = BoxSpan(x, width, buffer.width);
-  const Span rows = BoxSpan(y, height, buffer.height);
-  if (columns.Empty() || rows.Empty()) {
-    return;
-  }
+  const std::int64_t right = left + std::abs(std::int64_t(width));
+  const std::int64_t bottom = top + std::abs(std::int64_t(height));
   const std::uint32_t pixel = ToPixel(color);
-  if (top >= rows.lo) {
-    FillRows(buffer, columns, {int(top), int(top) + 1}, pixel);
-  }
-  if (bottom < rows.hi && bottom != top) {
-    FillRows(buffer, columns, {int(bottom), int(bottom) + 1}, pixel);
-  }
-  for (int row = rows.lo; row < rows.hi; ++row) {
-    std::uint32_t* line = RowOf(buffer, row);
-    if (left >= columns.lo) {
-      line[left] = pixel;
-    }
-    if (right < columns.hi) {
-      line[right] = pixel;
-    }
-  }
+  FillClipped(buffer, left, top, right, std::min(top + widths.top, bottom), pixel);
+  FillClipped(buffer, left, std::max(bottom - widths.bottom, top), right, bottom, pixel);
+  FillClipped(buffer, left, top, std::min(left + widths.left, right), bottom, pixel);
+  FillClipped(buffer, std::max(right - widths.right, left), top, right, bottom, pixel);
 }
 
 void GradientBox(PixelBuffer& buffer, int x, int y, int width, int height,
@@ -160,7 +161,7 @@ void GradientBox(PixelBuffer& buffer, int x, int y, int width, int height,
   }
 }
 
-void DrawLine(PixelBuffer& buffer, int x, int y, int width, int height, Color color) {
+void DrawLine(PixelBuffer& buffer, int x, int y, int width, int height, Color color, int pen) {
   // A line with no extent on one axis has no end point there: like a box, it draws nothing.
   if (!IsDrawable(buffer) || width == 0 || height == 0) {
     return;
@@ -180,19 +181,22 @@ void DrawLine(PixelBuffer& buffer, int x, int y, int width, int height, Color co
   const std::uint64_t minor_length = std::uint64_t(std::abs(minor_delta));
   const std::uint32_t pixel = ToPixel(color);
 
-  const Steps inside = StepsInside(major_start, major_sign, steps, major_limit);
+  // A point's pen square reaches pen - 1 pixels right and down: points that far before the
+  // buffer still draw.
+  const std::int64_t low = 1 - std::int64_t(std::max(pen, 1));
+  const Steps inside = StepsInside(major_start, major_sign, steps, low, major_limit);
   for (std::int64_t i = inside.first; i <= inside.last; ++i) {
     const std::int64_t major = major_start + major_sign * i;
     const std::int64_t minor =
         steps == 0 ? minor_start
                    : minor_start + minor_sign * MinorOffset(std::uint64_t(i), minor_length,
                                                             std::uint64_t(steps));
-    if (minor < 0 || minor >= minor_limit) {
+    if (minor < low || minor >= minor_limit) {
       continue;
     }
-    const int px = int(x_major ? major : minor);
-    const int py = int(x_major ? minor : major);
-    RowOf(buffer, py)[px] = pixel;
+    const std::int64_t px = x_major ? major : minor;
+    const std::int64_t py = x_major ? minor : major;
+    FillClipped(buffer, px, py, px + 1 - low, py + 1 - low, pixel);
   }
 }
 

@@ -1,46 +1,53 @@
 #include "toolkit/draw/vector_drawing.h"
 
-#include "toolkit/draw/canvas_picture.h"
+#include "toolkit/core/zoom.h"
 
 namespace tk {
 
 std::optional<VectorDrawing> VectorDrawing::Start(ControlId canvas) {
-  PixelBuffer* picture = core::CanvasPictureOf(canvas);
-  if (!picture)
+  core::CanvasTarget target = core::CanvasPictureOf(canvas);
+  if (!target.picture)
     return std::nullopt;
-  return VectorDrawing(canvas, *picture);
+  return VectorDrawing(canvas, target);
 }
 
-VectorDrawing::VectorDrawing(ControlId canvas, PixelBuffer& target)
-    : canvas_(canvas), target_(&target) {}
+VectorDrawing::VectorDrawing(ControlId canvas, const core::CanvasTarget& target)
+    : canvas_(canvas), target_(target) {}
 
 VectorDrawing::VectorDrawing(VectorDrawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
       path_(std::move(other.path_)),
       rgba_(other.rgba_) {
-  other.target_ = nullptr;
+  other.target_.picture = nullptr;
 }
 
 VectorDrawing::~VectorDrawing() {
-  if (target_)
-    core::PresentPicture(canvas_, target_);
+  if (target_.picture)
+    core::PresentPicture(canvas_, target_.picture);
 }
 
 double VectorDrawing::OutputWidth() const {
-  return target_->width;
+  return target_.size.width;
 }
 
 double VectorDrawing::OutputHeight() const {
-  return target_->height;
+  return target_.size.height;
 }
 
 void VectorDrawing::MovePathCursor(double x, double y) {
-  path_ = {{x, y}};
+  path_.clear();
+  AddPathLine(x, y);
 }
 
+// The point in the picture's device pixels: grown by the zoom, and moved by how far the canvas's
+// corner, grown as well, lies from the device pixel the picture starts at.
 void VectorDrawing::AddPathLine(double x, double y) {
-  path_.push_back({x, y});
+  double shiftX =
+      target_.origin.x * target_.zoom - double(DeviceEdge(target_.origin.x, target_.zoom));
+  double shiftY =
+      target_.origin.y * target_.zoom - double(DeviceEdge(target_.origin.y, target_.zoom));
+  path_.push_back({x * target_.zoom + shiftX, y * target_.zoom + shiftY});
 }
 
 void VectorDrawing::SourceColor(Color color, int alpha) {
@@ -50,7 +57,7 @@ void VectorDrawing::SourceColor(Color color, int alpha) {
 
 void VectorDrawing::StrokePath(double width) {
   if (path_.size() >= 2)
-    StrokePolyline(*target_, path_, width, rgba_);
+    StrokePolyline(*target_.picture, path_, width * target_.zoom, rgba_);
   path_.clear();
 }
 

@@ -1,5 +1,6 @@
-// Vector drawing on a canvas, in pixel units: one path of lines, stroked with flat caps, mitred
-// joins and anti-aliasing. Ends, and shows the picture, when the object is destroyed.
+// Vector drawing on a canvas, in layout units: one path of lines, stroked with flat caps, mitred
+// joins and anti-aliasing, at the device resolution of the canvas's window (its points and the
+// stroke's width grown by the zoom). Ends, and shows the picture, when the object is destroyed.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "toolkit/core/color.h"
 #include "toolkit/core/ids.h"
+#include "toolkit/draw/canvas_picture.h"
 #include "toolkit/draw/raster.h"
 
 namespace tk {
@@ -28,11 +30,11 @@ class VectorDrawing {
   void StrokePath(double width);  // strokes and clears the path
 
  private:
-  VectorDrawing(ControlId canvas, PixelBuffer& target);
+  VectorDrawing(ControlId canvas, const core::CanvasTarget& target);
 
   ControlId canvas_;
-  PixelBuffer* target_;
-  std::vector<PointF> path_;
+  core::CanvasTarget target_;  // its picture is null once moved from
+  std::vector<PointF> path_;   // in device pixels
   std::uint32_t rgba_ = 0xFF000000u;
 };
 

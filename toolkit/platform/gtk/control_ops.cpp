@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::platform {
 namespace {
@@ -108,15 +110,13 @@ void SetColor(Handle control, int colorType, Color color) {
 
 void Move(Handle control, Rect rect) {
   GtkWidget* widget = ToWidget(control);
-  NativeLook& look = LookOf(widget);
-  look.rect = rect;
   if (GTK_IS_WINDOW(widget)) {
-    gtk_window_move(GTK_WINDOW(widget), rect.x, rect.y);
-    if (look.layout)
-      gtk_widget_set_size_request(look.layout, rect.width, rect.height);
-  } else if (GtkWidget* layout = gtk_widget_get_parent(widget)) {
-    PlaceChild(layout, widget);
+    PlaceTopLevel(widget, rect);
+    return;
   }
+  LookOf(widget).rect = rect;
+  if (GtkWidget* layout = gtk_widget_get_parent(widget))
+    PlaceChild(layout, widget);
 }
 
 void SetEnabled(Handle control, bool enabled) {
@@ -134,17 +134,12 @@ int EditLineCount(Handle edit) {
   return gtk_text_buffer_get_line_count(BufferOf(widget));
 }
 
-// The formatting rectangle becomes the text view's margins inside the field.
 void SetEditRect(Handle edit, Rect rect) {
   GtkWidget* widget = ToWidget(edit);
   if (!GTK_IS_TEXT_VIEW(widget))
     return;
-  Rect field = LookOf(widget).rect;
-  GtkTextView* view = GTK_TEXT_VIEW(widget);
-  gtk_text_view_set_left_margin(view, rect.x);
-  gtk_text_view_set_top_margin(view, rect.y);
-  gtk_text_view_set_right_margin(view, std::max(0, field.width - rect.x - rect.width));
-  gtk_text_view_set_bottom_margin(view, std::max(0, field.height - rect.y - rect.height));
+  LookOf(widget).editRect = rect;
+  ApplyEditRect(widget);
 }
 
 Size ClientSize(Handle control) {
@@ -153,3 +148,31 @@ Size ClientSize(Handle control) {
 }
 
 }  // namespace tk::platform
+
+namespace tk::gtk {
+
+// The formatting rectangle becomes the text view's margins inside the field: the GTK units
+// between the field's edges and the rectangle's, each edge mapped at the window's zoom.
+void ApplyEditRect(GtkWidget* field) {
+  NativeLook* look = FindLook(field);
+  if (!look || !look->editRect || !GTK_IS_TEXT_VIEW(field))
+    return;
+  WindowScale at = ScaleOf(field);
+  Rect outer = LayoutRectInWindow(field);
+  Rect inner = *look->editRect;
+  inner.x += outer.x;
+  inner.y += outer.y;
+  auto units = [&](std::int64_t layout) { return GtkUnits(DeviceEdge(layout, at.zoom), at.scale); };
+  auto margin = [&](std::int64_t from, std::int64_t to) {
+    return std::max(0, units(to) - units(from));
+  };
+  GtkTextView* view = GTK_TEXT_VIEW(field);
+  gtk_text_view_set_left_margin(view, margin(outer.x, inner.x));
+  gtk_text_view_set_top_margin(view, margin(outer.y, inner.y));
+  gtk_text_view_set_right_margin(
+      view, margin(std::int64_t(inner.x) + inner.width, std::int64_t(outer.x) + outer.width));
+  gtk_text_view_set_bottom_margin(
+      view, margin(std::int64_t(inner.y) + inner.height, std::int64_t(outer.y) + outer.height));
+}
+
+}  // namespace tk::gtk

@@ -34,10 +34,17 @@ const NativeFont& FontOf(FontHandle font) {
   return *reinterpret_cast<const NativeFont*>(font);
 }
 
-PangoLayout* NewTextLayout(cairo_t* cr, FontHandle font, std::u16string_view text) {
+PangoLayout* NewTextLayout(cairo_t* cr, FontHandle font, std::u16string_view text, double zoom) {
   const NativeFont& chosen = FontOf(font);
   PangoLayout* layout = pango_cairo_create_layout(cr);
-  pango_layout_set_font_description(layout, chosen.description);
+  if (zoom == 1) {
+    pango_layout_set_font_description(layout, chosen.description);
+  } else {
+    PangoFontDescription* grown = pango_font_description_copy(chosen.description);
+    pango_font_description_set_absolute_size(grown, chosen.pixels * zoom * PANGO_SCALE);
+    pango_layout_set_font_description(layout, grown);
+    pango_font_description_free(grown);
+  }
   std::string utf8 = ToUtf8(text);
   pango_layout_set_text(layout, utf8.c_str(), int(utf8.size()));
   if (chosen.flags & (kFontUnderline | kFontStrikeOut)) {
@@ -74,12 +81,12 @@ FontHandle DefaultGuiFont() {
   return native.defaultFont;
 }
 
-Size MeasureText(FontHandle font, std::u16string_view text) {
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom) {
   if (text.empty())
     return {};
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(surface);
-  PangoLayout* layout = NewTextLayout(cr, font, text);
+  PangoLayout* layout = NewTextLayout(cr, font, text, zoom);
   int width = 0;
   int height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);

@@ -17,7 +17,8 @@ struct NativeFont {
 
 // The font behind a handle; 0 means the default GUI font.
 const NativeFont& FontOf(FontHandle font);
-// A Pango layout of `text` in `font` over `cr`, with its underline and strike-out.
-PangoLayout* NewTextLayout(cairo_t* cr, FontHandle font, std::u16string_view text);
+// A Pango layout of `text` in `font` grown by `zoom` over `cr`, with its underline and
+// strike-out.
+PangoLayout* NewTextLayout(cairo_t* cr, FontHandle font, std::u16string_view text, double zoom = 1);
 
 }  // namespace tk::gtk

@@ -1,8 +1,12 @@
 // KennwerkLayout: a GtkFixed with a window of its own whose allocation places each child at the
-// rectangle in its control's look, whatever size the child would ask for.
+// rectangle in its control's look, grown by the window's zoom (zoom.h), whatever size the child
+// would ask for.
 #include "toolkit/platform/gtk/layout.h"
 
+#include <algorithm>
+
 #include "toolkit/platform/gtk/native_table.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::gtk {
 namespace {
@@ -23,13 +27,12 @@ void NoPreferredSize(GtkWidget*, int* minimum, int* natural) {
 }
 
 void AllocateChild(GtkWidget* child, gpointer) {
-  NativeLook* look = FindLook(child);
-  Rect rect = look ? look->rect : Rect{};
+  GtkAllocation place = AllocationOf(child);
   // GTK expects a size query before an allocation; the answer is not used.
   GtkRequisition ignored;
   gtk_widget_get_preferred_size(child, &ignored, nullptr);
-  GtkAllocation place{rect.x, rect.y, rect.width > 0 ? rect.width : 1,
-                      rect.height > 0 ? rect.height : 1};
+  place.width = std::max(place.width, 1);
+  place.height = std::max(place.height, 1);
   gtk_widget_size_allocate(child, &place);
 }
 

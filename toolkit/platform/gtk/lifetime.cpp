@@ -1,13 +1,13 @@
-// Bringing GTK up and down. GTK runs on its X11 backend (on a Wayland desktop through XWayland):
-// only there can a program place its window and start the system's move. Before the first font
-// is looked up, the program's own fontconfig rules map the Windows faces it asks for to free
-// faces with the same metrics. Fontconfig reads its configuration and caches on a thread of its
-// own while GTK connects to the display and reads its settings, neither of which looks up a
-// font. GTK's theme is not read here at all but when first needed (theme.cpp).
+// Bringing GTK up and down. GTK runs on its Wayland backend where a Wayland desktop runs (the
+// compositor places the window there, and takes its icon from the desktop file its app id names),
+// and on its X11 backend elsewhere. Before the first font is looked up, the program's own
+// fontconfig rules map the Windows faces it asks for to free faces with the same metrics.
+// Fontconfig reads its configuration and caches on a thread of its own while GTK connects to the
+// display and reads its settings, neither of which looks up a font. GTK's theme is not read here
+// at all but when first needed (theme.cpp).
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -16,6 +16,7 @@
 #include "toolkit/platform/gtk/fonts_conf.h"
 #include "toolkit/platform/gtk/native_table.h"
 #include "toolkit/platform/gtk/theme.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::platform {
 namespace {
@@ -40,11 +41,6 @@ GdkMonitor* PrimaryMonitor() {
   return monitor ? monitor : gdk_display_get_monitor(display, 0);
 }
 
-int ReadScreenDpi() {
-  double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
-  return resolution > 0 ? int(std::lround(resolution)) : 96;
-}
-
 }  // namespace
 
 void Init() {
@@ -55,10 +51,12 @@ void Init() {
   mallopt(M_ARENA_MAX, 2);
   DeferTheme();  // before the font thread starts: it sets GTK's environment
   std::jthread fontRules(LoadFontRules);  // joined as Init returns, before any font is made
-  gdk_set_allowed_backends("x11");
+  // The app id by which a Wayland compositor finds kennwerk.desktop (the X11 window class too).
+  g_set_prgname("kennwerk");
+  gdk_set_allowed_backends("wayland,x11");
   if (!gtk_init_check(nullptr, nullptr)) {
     fontRules.join();
-    std::fputs("Kennwerk needs an X display (DISPLAY).\n", stderr);
+    std::fputs("Kennwerk needs a Wayland or X display (WAYLAND_DISPLAY or DISPLAY).\n", stderr);
     std::exit(1);
   }
   // Nothing runs while the program waits: no theme animation, no blinking caret (on Windows the
@@ -66,7 +64,6 @@ void Init() {
   // keeps its selection, as a Windows edit control does outside dialogs.
   g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, "gtk-cursor-blink",
                FALSE, "gtk-entry-select-on-focus", FALSE, nullptr);
-  Native().dpi = ReadScreenDpi();
 }
 
 void Shutdown() {
@@ -85,17 +82,21 @@ void ExitProcess(int code) {
   std::_Exit(code);
 }
 
+// In GTK units divided by the text scale: the layout units of a window opened now.
 Size ScreenSize() {
   GdkMonitor* monitor = PrimaryMonitor();
   if (!monitor)
     return {};
   GdkRectangle area{};
   gdk_monitor_get_geometry(monitor, &area);
-  return {area.width, area.height};
+  double text = TextScale();
+  return {int(area.width / text), int(area.height / text)};
 }
 
+// The program's fonts are made for layout units; the screen's resolution is part of each
+// window's zoom instead (zoom.h).
 int ScreenDpi() {
-  return Native().dpi;
+  return 96;
 }
 
 }  // namespace tk::platform

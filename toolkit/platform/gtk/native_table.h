@@ -1,8 +1,8 @@
 // The GTK platform's object table: what it keeps per widget beyond what GTK keeps (the kind of
 // control, its place in its parent, the colours and font the program set and the style made from
-// them, where a canvas's picture is, an image view's premultiplied picture, a window's timers and
-// the focus it last reported). Entries are made when a widget is created and erased when its
-// top-level window is destroyed through Destroy, the only way widgets go.
+// them, where a canvas's picture is, an image view's premultiplied picture, a window's zoom, its
+// timers and the focus it last reported). Entries are made when a widget is created and erased when
+// its top-level window is destroyed through Destroy, the only way widgets go.
 #pragma once
 
 #include <cstdint>
@@ -23,23 +23,24 @@ enum class Kind { Window, Label, Edit, MultiLineEdit, Container, Canvas, ImageVi
 struct NativeLook {
   Kind kind = Kind::Label;
   GtkWidget* layout = nullptr;  // window or container: the layout its children are placed in
-  Rect rect;                    // the place in the parent's layout
+  Rect rect;                    // the place in the parent's layout, in layout units (zoom.h)
   std::optional<Color> front;   // text colour; the system's when unset
   std::optional<Color> back;    // background; the system's when unset
   FontHandle font = 0;          // 0 until the program sets one
   bool readOnly = false;
   GtkCssProvider* style = nullptr;       // the style made from the above (shared, see styles)
+  std::optional<Rect> editRect;          // multi-line field: the formatting rectangle given
   const PixelBuffer* picture = nullptr;  // canvas: the toolkit's picture, read when drawn
-  std::vector<std::uint32_t> pixels;     // image view: its picture, premultiplied 0xAARRGGBB
-  int pixelsWidth = 0;
-  int pixelsHeight = 0;
+  Image shown;      // image view: its picture and sharper ones, premultiplied 0xAARRGGBB
+  double zoom = 1;  // window: the zoom the toolkit was last told of
+  int scale = 1;    // window: GTK's scale factor with that zoom
   std::map<int, GSource*> timers;      // window: its running timers by number
   GtkWidget* reportedFocus = nullptr;  // window: the widget last reported as focused
 };
 
 struct NativeTable {
-  int dpi = 96;
   FontHandle defaultFont = 0;
+  bool followingTextScale = false;  // the screen's resolution is followed (zoom.h), once
   std::unordered_map<GtkWidget*, NativeLook> looks;
   // One style per distinct style sheet, shared by the widgets that look alike: parsed once.
   std::map<std::string, GtkCssProvider*> styles;
@@ -61,9 +62,13 @@ inline constexpr Color kWindowTextColor = Grey(0);
 inline constexpr Color kEditColor = Grey(255);
 inline constexpr Color kDisabledTextColor = Grey(109);
 
-// Gives the widget the style made from its look, so that no theme shows through.
+// Gives the widget the style made from its look, so that no theme shows through; its font grows
+// by the text scale.
 void ApplyStyle(GtkWidget* widget);
 void ForgetStyles();
+// A multi-line field's margins from the formatting rectangle the program gave, at its window's
+// zoom; nothing for any other widget.
+void ApplyEditRect(GtkWidget* field);
 
 // Starts reporting focus changes of a top-level window to the toolkit.
 void TrackFocus(GtkWidget* window);

@@ -1,5 +1,7 @@
 #include "toolkit/platform/gtk/program_icon.h"
 
+#include <map>
+
 namespace tk::gtk {
 namespace {
 
@@ -21,9 +23,11 @@ void PutLittle32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t
     bytes[at + i] = std::uint8_t(value >> (8 * i));
 }
 
-GList* DecodeIcons() {
+GList* DecodeIcons(int scale) {
   GList* icons = nullptr;
-  for (int side : {48, 32, 16}) {
+  for (int side : {256, 128, 64, 48, 32, 16}) {
+    if (side < 16 * scale || side > 48 * scale)
+      continue;
     if (GdkPixbuf* icon = DecodePicture("ico", OneImageIcon(kIconFile, side)))
       icons = g_list_append(icons, icon);
   }
@@ -56,9 +60,12 @@ std::vector<std::uint8_t> OneImageIcon(std::span<const std::uint8_t> ico, int si
   return {};
 }
 
-GList* ProgramIcons() {
-  static GList* icons = DecodeIcons();
-  return icons;
+GList* ProgramIcons(int scale) {
+  static std::map<int, GList*> icons;
+  auto [at, added] = icons.try_emplace(scale, nullptr);
+  if (added)
+    at->second = DecodeIcons(scale);
+  return at->second;
 }
 
 }  // namespace tk::gtk

@@ -1,13 +1,15 @@
 // Each widget's own style sheet, above the user's theme and settings in priority, and setting
 // every property a theme could draw with: no border, rounded corner, focus ring, shadow, padding
 // or minimum size shows through, only the colours and font the program set (or the system
-// colours of Windows where it set none).
+// colours of Windows where it set none). The font's size, in layout units, grows by the text
+// scale (zoom.h); GTK's scale factor it takes itself.
 #include <cstdio>
 #include <string>
 
 #include "toolkit/draw/font_flags.h"
 #include "toolkit/platform/gtk/fonts.h"
 #include "toolkit/platform/gtk/native_table.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::gtk {
 namespace {
@@ -32,7 +34,9 @@ std::string FontRules(FontHandle handle) {
     if (c != '"' && c != '\\')
       family += c;
   }
-  std::string rules = "font-family:\"" + family + "\";font-size:" + std::to_string(font.pixels) +
+  char size[32];
+  std::snprintf(size, sizeof(size), "%g", font.pixels * TextScale());
+  std::string rules = "font-family:\"" + family + "\";font-size:" + size +
                       "px;font-weight:" + ((font.flags & kFontBold) ? "bold" : "normal") +
                       ";font-style:" + ((font.flags & kFontItalic) ? "italic" : "normal") + ";";
   if (font.flags & (kFontUnderline | kFontStrikeOut)) {

@@ -1,13 +1,17 @@
 // Top-level windows: GTK windows holding one layout for their controls, fixed at the size the
-// program gives. A borderless window is undecorated; its place is the one the program computed.
+// program gives grown by the window's zoom (zoom.h). A borderless window is undecorated; its place
+// is the one the program computed (the compositor's on Wayland).
 // Presses on the window reach the program's window callback as the left-button-down message of
 // Windows, a close request from the window manager becomes the toolkit's, and the drag is the
 // window manager's move (GDK's own where no window manager runs).
+#include <cmath>
+
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"
 #include "toolkit/platform/gtk/presses.h"
 #include "toolkit/platform/gtk/program_icon.h"
+#include "toolkit/platform/gtk/zoom.h"
 
 namespace tk::platform {
 namespace {
@@ -17,7 +21,7 @@ using namespace tk::gtk;
 // Runs once the main loop has nothing more urgent, so after the window's first frame: decoding the
 // icon and handing it to the window manager is no part of showing the window.
 gboolean SetProgramIcon(gpointer window) {
-  if (GList* icons = ProgramIcons())
+  if (GList* icons = ProgramIcons(ScaleOf(GTK_WIDGET(window)).scale))
     gtk_window_set_icon_list(GTK_WINDOW(window), icons);
   return G_SOURCE_REMOVE;
 }
@@ -39,13 +43,12 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   g_idle_add_full(G_PRIORITY_LOW, SetProgramIcon, g_object_ref(window), g_object_unref);
   gtk_window_set_decorated(GTK_WINDOW(window), !desc.borderless);
   gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
-  gtk_window_move(GTK_WINDOW(window), desc.rect.x, desc.rect.y);
   GtkWidget* layout = NewLayout();
-  gtk_widget_set_size_request(layout, desc.rect.width, desc.rect.height);
   gtk_container_add(GTK_CONTAINER(window), layout);
   gtk_widget_show(layout);
   look.layout = layout;
-  look.rect = desc.rect;
+  FollowZoom(window);
+  PlaceTopLevel(window, desc.rect);
   ApplyStyle(window);
   LookOf(layout).kind = Kind::Container;
   g_signal_connect(window, "delete-event", G_CALLBACK(CloseRequested), nullptr);
@@ -78,11 +81,14 @@ void MinimizeTopLevel(Handle window) {
 // once the drop shadow style has replaced the double-click one.
 void SetDropShadowClassStyle(Handle) {}
 
+// In the screen's layout units (lifetime.cpp's ScreenSize); always (0, 0) on Wayland, where a
+// program cannot know its window's place.
 Point TopLevelPosition(Handle window) {
   int x = 0;
   int y = 0;
   gtk_window_get_position(GTK_WINDOW(ToWidget(window)), &x, &y);
-  return {x, y};
+  double text = TextScale();
+  return {int(std::lround(x / text)), int(std::lround(y / text))};
 }
 
 Point PointerInClient(Handle window) {
@@ -92,12 +98,13 @@ Point PointerInClient(Handle window) {
   GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
   if (!native || !seat)
     return {-1, -1};
-  int x = 0;
-  int y = 0;
-  gdk_window_get_device_position(native, gdk_seat_get_pointer(seat), &x, &y, nullptr);
-  int width = gtk_widget_get_allocated_width(widget);
-  int height = gtk_widget_get_allocated_height(widget);
-  return {x >= 0 && x < width ? x : -1, y >= 0 && y < height ? y : -1};
+  double x = 0;
+  double y = 0;
+  gdk_window_get_device_position_double(native, gdk_seat_get_pointer(seat), &x, &y, nullptr);
+  Point at = LayoutPoint(LookOf(widget).layout, x, y);
+  Rect client = LookOf(widget).rect;
+  return {at.x >= 0 && at.x < client.width ? at.x : -1,
+          at.y >= 0 && at.y < client.height ? at.y : -1};
 }
 
 void BeginWindowDrag(Handle window) {

@@ -2,7 +2,12 @@
 // the line height is the font's pixel height, and every character advances pixelHeight * 7 / 16
 // pixels (at least 1), so a 16-pixel font has 7-pixel characters. A glyph is a solid block inside
 // its character cell (one pixel in from each side, from a quarter of the height down to an eighth
-// above the bottom); blanks draw nothing. Nothing is ever drawn outside the text's extent.
+// above the bottom); blanks draw nothing. Nothing is ever drawn outside the text's extent. In a
+// zoomed window the font is drawn at its height times the zoom, rounded, with the metrics of that
+// height: at a fractional zoom a text comes out a little wider or narrower than its zoomed extent,
+// as a real font's does.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "toolkit/platform.h"
@@ -21,9 +26,13 @@ const headless::SyntheticFont& FontOf(FontHandle font) {
   return world.fonts.at(DefaultGuiFont());
 }
 
-int Advance(const headless::SyntheticFont& font) {
-  int advance = font.pixelHeight * 7 / 16;
+int Advance(int pixelHeight) {
+  int advance = pixelHeight * 7 / 16;
   return advance > 0 ? advance : 1;
+}
+
+int ZoomedHeight(const headless::SyntheticFont& font, double zoom) {
+  return std::max(1, int(std::lround(font.pixelHeight * zoom)));
 }
 
 // Characters, not code units: a surrogate pair is one character.
@@ -84,20 +93,20 @@ FontHandle DefaultGuiFont() {
   return world.defaultFont;
 }
 
-Size MeasureText(FontHandle font, std::u16string_view text) {
+Size MeasureText(FontHandle font, std::u16string_view text, double zoom) {
   if (text.empty())
     return {};
-  const headless::SyntheticFont& metrics = FontOf(font);
-  return {CharacterCount(text) * Advance(metrics), metrics.pixelHeight};
+  int height = ZoomedHeight(FontOf(font), zoom);
+  return {CharacterCount(text) * Advance(height), height};
 }
 
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,
-                Color color) {
-  const headless::SyntheticFont& metrics = FontOf(font);
-  int advance = Advance(metrics);
+                Color color, double zoom) {
+  int height = ZoomedHeight(FontOf(font), zoom);
+  int advance = Advance(height);
   int inset = advance >= 3 ? 1 : 0;
-  int top = origin.y + metrics.pixelHeight / 4;
-  int bottom = origin.y + metrics.pixelHeight - metrics.pixelHeight / 8;
+  int top = origin.y + height / 4;
+  int bottom = origin.y + height - height / 8;
   int x = origin.x;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&

@@ -4,7 +4,10 @@
 // Labels and disabled controls take no pointer input: it falls through to what lies beneath, in
 // the end the parent. A press on the window or on a container goes to the window callback (message
 // 513); a press on an edit field focuses it; an image view takes its own presses and does nothing.
+// The pointer is in the device pixels of the window's zoom; the toolkit hears of it in layout
+// units, in the layout pixel under it.
 #include "toolkit/core/window.h"
+#include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
@@ -18,15 +21,17 @@ Handle HitTest(Handle parent, Point p) {
     const NativeObject& child = *FindNative(*it);
     if (!child.visible || !child.enabled || child.kind == NativeKind::Label)
       continue;
-    if (child.rect.Contains(p))
-      return HitTest(*it, {p.x - child.rect.x, p.y - child.rect.y});
+    if (DeviceRectOf(*it).Contains(p))
+      return HitTest(*it, p);
   }
   return parent;
 }
 
 Point LocalPointer(Handle control) {
   Point origin = ClientOrigin(control);
-  return {TheWorld().pointer.x - origin.x, TheWorld().pointer.y - origin.y};
+  double zoom = ZoomOf(control);
+  return {int(LayoutPixel(TheWorld().pointer.x, zoom)) - origin.x,
+          int(LayoutPixel(TheWorld().pointer.y, zoom)) - origin.y};
 }
 
 Handle HitUnderPointer() {

@@ -15,8 +15,10 @@ void ExitProcess(int code) {
   std::exit(code);
 }
 
+// In the layout units of the windows opened now.
 Size ScreenSize() {
-  return headless::TheWorld().screen;
+  const headless::World& world = headless::TheWorld();
+  return {int(world.screen.width / world.zoom), int(world.screen.height / world.zoom)};
 }
 
 int ScreenDpi() {

@@ -1,11 +1,14 @@
-// The window as the screen would show it. Each control is drawn into a copy of what lies under
-// it, then copied back within its parent's visible area, so children are clipped to their
-// parents and later siblings cover earlier ones. Colours nobody set are the system's: the window
-// face RGB(240, 240, 240) for windows, containers and labels, white for edit fields (the face for
-// read-only or disabled ones), black text (grey 109 when disabled).
+// The window as the screen would show it, in the device pixels of its zoom. Each control is drawn
+// into a copy of what lies under it, then copied back within its parent's visible area, so
+// children are clipped to their parents and later siblings cover earlier ones. Colours nobody set
+// are the system's: the window face RGB(240, 240, 240) for windows, containers and labels, white
+// for edit fields (the face for read-only or disabled ones), black text (grey 109 when disabled).
+// Texts are drawn in their fonts grown by the zoom, an image view's picture from its sharpest
+// source at the view's device size (the nearest pixel, where none has that size).
 #include <algorithm>
 
 #include "toolkit/core/window.h"
+#include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
@@ -70,39 +73,56 @@ std::vector<std::u16string_view> Lines(std::u16string_view text) {
   return lines;
 }
 
-// Lines of text stacked from `top`, each left-aligned at `left` or centred in [left, left+width).
+// Lines of text stacked from the box's top, each left-aligned or centred in it.
 void DrawTextBlock(PixelBuffer& local, const NativeObject& object, Rect box, bool centred,
-                   Color color) {
+                   Color color, double zoom) {
   int y = box.y;
   for (std::u16string_view line : Lines(object.text)) {
-    Size extent = platform::MeasureText(object.font, line);
+    Size extent = platform::MeasureText(object.font, line, zoom);
     int x = centred ? box.x + (box.width - extent.width) / 2 : box.x;
-    platform::DrawGlyphs(local, object.font, {x, y}, line, color);
-    y += platform::MeasureText(object.font, u"A").height;
+    platform::DrawGlyphs(local, object.font, {x, y}, line, color, zoom);
+    y += platform::MeasureText(object.font, u"A", zoom).height;
   }
 }
 
-void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled) {
+void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled, double zoom) {
   Fill(local, label.back.value_or(kFace));
   Color color = enabled ? label.front.value_or(0) : kDisabledText;
-  int height = platform::MeasureText(label.font, u"A").height;
-  int top = label.label.centerVertically ? (label.rect.height - height) / 2 : 0;
-  DrawTextBlock(local, label, {0, top, label.rect.width, label.rect.height},
-                label.label.centerHorizontally, color);
+  int height = platform::MeasureText(label.font, u"A", zoom).height;
+  int top = label.label.centerVertically ? (local.height - height) / 2 : 0;
+  DrawTextBlock(local, label, {0, top, local.width, local.height}, label.label.centerHorizontally,
+                color, zoom);
 }
 
-void DrawEdit(PixelBuffer& local, const NativeObject& edit, bool enabled) {
+// The formatting rectangle, in layout units inside the field, as device pixels inside it.
+void DrawEdit(PixelBuffer& local, Handle handle, bool enabled, double zoom) {
+  const NativeObject& edit = *FindNative(handle);
   bool plain = enabled && !edit.edit.readOnly;
   Fill(local, edit.back.value_or(plain ? Rgb(255, 255, 255) : kFace));
-  Rect box = edit.formattingRect.value_or(Rect{0, 0, edit.rect.width, edit.rect.height});
+  Rect box{0, 0, local.width, local.height};
+  if (edit.formattingRect) {
+    Point origin = ClientOrigin(handle);
+    Rect area = DeviceRectOf(handle);
+    box = DeviceRect({origin.x + edit.formattingRect->x, origin.y + edit.formattingRect->y,
+                      edit.formattingRect->width, edit.formattingRect->height},
+                     zoom);
+    box.x -= area.x;
+    box.y -= area.y;
+  }
   Color color = enabled ? edit.front.value_or(0) : kDisabledText;
-  DrawTextBlock(local, edit, box, edit.edit.centered, color);
+  DrawTextBlock(local, edit, box, edit.edit.centered, color, zoom);
 }
 
+// The picture over what lies beneath, by its alpha, stretched to the whole of `local`.
 void DrawImage(PixelBuffer& local, const Image& image) {
-  for (int y = 0; y < std::min(image.height, local.height); ++y) {
-    for (int x = 0; x < std::min(image.width, local.width); ++x) {
-      std::uint32_t over = image.pixels[std::size_t(y) * image.width + x];
+  const Image& source = SourceFor(image, local.width, local.height);
+  if (source.width <= 0 || source.height <= 0)
+    return;
+  for (int y = 0; y < local.height; ++y) {
+    for (int x = 0; x < local.width; ++x) {
+      std::size_t row = std::size_t(y) * std::size_t(source.height) / std::size_t(local.height);
+      std::size_t column = std::size_t(x) * std::size_t(source.width) / std::size_t(local.width);
+      std::uint32_t over = source.pixels[row * std::size_t(source.width) + column];
       std::uint32_t under = local.At(x, y);
       std::uint32_t alpha = over >> 24;
       std::uint32_t mixed = 0xFF000000u;
@@ -116,12 +136,11 @@ void DrawImage(PixelBuffer& local, const Image& image) {
   }
 }
 
-void DrawControl(PixelBuffer& screen, Handle handle, Point parentOrigin, Rect clip, bool enabled) {
+void DrawControl(PixelBuffer& screen, Handle handle, Rect clip, bool enabled, double zoom) {
   const NativeObject& object = *FindNative(handle);
   if (!object.visible)
     return;
-  Rect area{parentOrigin.x + object.rect.x, parentOrigin.y + object.rect.y, object.rect.width,
-            object.rect.height};
+  Rect area = DeviceRectOf(handle);
   Rect visible = Intersect(area, clip);
   if (visible.width == 0 || visible.height == 0)
     return;
@@ -132,10 +151,10 @@ void DrawControl(PixelBuffer& screen, Handle handle, Point parentOrigin, Rect cl
       Fill(local, object.back.value_or(kFace));
       break;
     case NativeKind::Label:
-      DrawLabel(local, object, usable);
+      DrawLabel(local, object, usable, zoom);
       break;
     case NativeKind::Edit:
-      DrawEdit(local, object, usable);
+      DrawEdit(local, handle, usable, zoom);
       break;
     case NativeKind::Canvas:
       for (int y = 0; y < std::min(local.height, object.picture.height); ++y) {
@@ -153,7 +172,7 @@ void DrawControl(PixelBuffer& screen, Handle handle, Point parentOrigin, Rect cl
   }
   CopyBack(screen, local, area, clip);
   for (Handle child : ChildrenOf(handle)) {
-    DrawControl(screen, child, {area.x, area.y}, visible, usable);
+    DrawControl(screen, child, visible, usable, zoom);
   }
 }
 
@@ -164,11 +183,11 @@ PixelBuffer Screenshot(WindowId id) {
   const NativeObject* object = FindNative(window);
   if (!object)
     return {};
-  Rect client{0, 0, object->rect.width, object->rect.height};
+  Rect client = DeviceRectOf(window);
   PixelBuffer screen = BlankLike(client);
   Fill(screen, object->color);
   for (Handle child : ChildrenOf(window))
-    DrawControl(screen, child, {0, 0}, client, true);
+    DrawControl(screen, child, client, true, object->zoom);
   return screen;
 }
 

@@ -20,6 +20,7 @@ Session::Session(SessionOptions options) {
   ResetPlatform();
   SetScreenSize(options.screen);
   SetScreenDpi(options.dpi);
+  SetZoom(options.zoom);
   InitToolkit();
 }
 
@@ -66,6 +67,10 @@ PixelBuffer CanvasPicture(ControlId canvas) {
 int CanvasPresentations(ControlId canvas) {
   const NativeObject* object = NativeOfControl(canvas);
   return object ? object->presentations : 0;
+}
+
+Rect ScreenRect(ControlId control) {
+  return DeviceRectOf(ControlHandle(control));
 }
 
 }  // namespace tk::headless

@@ -34,8 +34,9 @@ class ScriptError : public std::runtime_error {
 };
 
 struct SessionOptions {
-  Size screen{1920, 1080};
-  int dpi = 96;  // read once by InitToolkit
+  Size screen{1920, 1080};  // in device pixels
+  int dpi = 96;             // read once by InitToolkit
+  double zoom = 1;          // of every window opened
 };
 
 class Session {
@@ -52,9 +53,14 @@ void ResetPlatform();
 // Screen. The DPI is read by InitToolkit, so set it before (or use SessionOptions).
 void SetScreenSize(Size size);
 void SetScreenDpi(int dpi);
+// The zoom of the windows opened from now on, as a screen with that scale and text size gives.
+void SetZoom(double zoom);
+// The window goes to a screen of another zoom: the toolkit hears of it as it would from a system.
+void SetWindowZoom(WindowId window, double zoom);
 
-// Pointer, in a window's client area. Moves reach canvases as enter, move and leave; while a
-// canvas holds the pointer (after a left press on it) every move and the release go to it.
+// Pointer, in a window's client area in device pixels (at zoom 1 the layout's pixels). Moves
+// reach canvases as enter, move and leave; while a canvas holds the pointer (after a left press
+// on it) every move and the release go to it.
 void MovePointer(WindowId window, Point client);
 void PressLeft();
 void ReleaseLeft();
@@ -140,6 +146,8 @@ std::optional<Rect> FormattingRect(ControlId edit);
 // A canvas's picture as last presented, and how often it was presented.
 PixelBuffer CanvasPicture(ControlId canvas);
 int CanvasPresentations(ControlId canvas);
+// The device pixels a control covers in its window's client area, as the screen shows it.
+Rect ScreenRect(ControlId control);
 
 // What a screen reader reads of a control: the role and name the platform was told, the states
 // and range as it asks for them now.
@@ -163,9 +171,9 @@ std::vector<Announcement> Announcements();
 // Every control whose states the platform was told to read anew since the reset, in order.
 std::vector<ControlId> AccessibleStateChanges();
 
-// The whole client area of a window, composed: the window colour, then every visible control
-// (backgrounds, texts in their fonts and colours, canvas pictures, image views), clipped to its
-// parent.
+// The whole client area of a window in device pixels, composed: the window colour, then every
+// visible control (backgrounds, texts in their fonts and colours, canvas pictures, image views),
+// clipped to its parent.
 PixelBuffer Screenshot(WindowId window);
 // PNG bytes in memory (empty when the picture has no area or cannot be encoded), or a file.
 std::vector<std::uint8_t> EncodePng(const PixelBuffer& picture);

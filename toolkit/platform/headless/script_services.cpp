@@ -1,5 +1,7 @@
 // The script's side of the platform services: screen, clock of local time, random source,
 // files, clipboard and requesters.
+#include "toolkit/core/window.h"
+#include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
 
@@ -15,6 +17,18 @@ void SetScreenSize(Size size) {
 
 void SetScreenDpi(int dpi) {
   TheWorld().dpi = dpi;
+}
+
+void SetZoom(double zoom) {
+  TheWorld().zoom = zoom;
+}
+
+void SetWindowZoom(WindowId window, double zoom) {
+  Handle handle = WindowHandle(window);
+  if (NativeObject* object = FindNative(handle)) {
+    object->zoom = zoom;
+    core::OnZoomChange(handle);
+  }
 }
 
 void SetRandomFailing(bool failing) {

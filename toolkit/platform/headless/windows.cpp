@@ -2,6 +2,7 @@
 // the focus, the pointer's hover and capture, and the window's timers.
 #include <algorithm>
 
+#include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/world.h"
 
@@ -33,6 +34,7 @@ Handle CreateTopLevel(const TopLevelDesc& desc) {
   window.text = std::u16string(desc.title);
   window.borderless = desc.borderless;
   window.visible = desc.visible;
+  window.zoom = TheWorld().zoom;
   Handle handle = headless::AddNative(std::move(window));
   if (desc.visible)
     TheWorld().activeWindow = handle;
@@ -67,14 +69,20 @@ Point TopLevelPosition(Handle window) {
   return object ? Point{object->rect.x, object->rect.y} : Point{};
 }
 
-// Each coordinate on its own: -1 where the pointer lies outside the client area.
+double WindowZoom(Handle window) {
+  headless::NativeObject* object = FindNative(window);
+  return object ? object->zoom : 1;
+}
+
+// Each coordinate on its own, in layout units: -1 where the pointer lies outside the client area.
 Point PointerInClient(Handle window) {
   headless::NativeObject* object = FindNative(window);
   if (!object || TheWorld().pointerWindow != window)
     return {-1, -1};
-  Point p = TheWorld().pointer;
-  return {p.x >= 0 && p.x < object->rect.width ? p.x : -1,
-          p.y >= 0 && p.y < object->rect.height ? p.y : -1};
+  auto x = LayoutPixel(TheWorld().pointer.x, object->zoom);
+  auto y = LayoutPixel(TheWorld().pointer.y, object->zoom);
+  return {x >= 0 && x < object->rect.width ? int(x) : -1,
+          y >= 0 && y < object->rect.height ? int(y) : -1};
 }
 
 void BeginWindowDrag(Handle window) {

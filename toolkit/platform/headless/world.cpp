@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "toolkit/core/zoom.h"
+
 namespace tk::headless {
 namespace {
 
@@ -51,6 +53,19 @@ Point ClientOrigin(Handle handle) {
     origin.y += object->rect.y;
   }
   return origin;
+}
+
+double ZoomOf(Handle handle) {
+  NativeObject* window = FindNative(TopLevelOf(handle));
+  return window ? window->zoom : 1;
+}
+
+Rect DeviceRectOf(Handle handle) {
+  NativeObject* object = FindNative(handle);
+  if (!object)
+    return {};
+  Point origin = object->parent == 0 ? Point{} : ClientOrigin(handle);
+  return DeviceRect({origin.x, origin.y, object->rect.width, object->rect.height}, ZoomOf(handle));
 }
 
 bool IsShownChain(Handle handle) {

@@ -1,7 +1,11 @@
 // The headless platform's world: every native object, the pointer, the focus, the virtual clock,
 // the scripted answers and the failure switches, in one plain struct. ResetWorld brings it back to
-// its defaults (a 1920 x 1080 screen at 96 DPI, time 0, nothing scripted); a test Session does that
-// before the toolkit starts.
+// its defaults (a 1920 x 1080 screen at 96 DPI and zoom 1, time 0, nothing scripted); a test
+// Session does that before the toolkit starts.
+//
+// Native objects keep the layout-unit rectangles the toolkit gave them; each top-level window has
+// a zoom, and the screen shows it in device pixels (toolkit/core/zoom.h): the pointer, the
+// screenshot and the screen's size are device pixels.
 //
 // Native handles are serial numbers that are never reused within one world, and std::map keeps
 // them in creation order, which is also the stacking order of siblings (later on top).
@@ -54,6 +58,7 @@ struct NativeObject {
   bool dropShadow = false;
   Color color = Rgb(240, 240, 240);  // the system's window face until set
   int dragsStarted = 0;
+  double zoom = 1;
 };
 
 struct SyntheticFont {
@@ -97,8 +102,9 @@ struct FileFailures {
 };
 
 struct World {
-  Size screen{1920, 1080};
+  Size screen{1920, 1080};  // in device pixels
   int dpi = 96;
+  double zoom = 1;  // of the windows opened from now on
 
   std::map<Handle, NativeObject> objects;
   Handle nextHandle = 0x1000;
@@ -106,7 +112,7 @@ struct World {
   Handle activeWindow = 0;
 
   Handle pointerWindow = 0;
-  Point pointer;  // in pointerWindow's client area
+  Point pointer;  // in pointerWindow's client area, in device pixels
   Handle hovered = 0;
   Handle captured = 0;
 
@@ -149,8 +155,14 @@ NativeObject* FindNative(Handle handle);
 Handle TopLevelOf(Handle handle);
 // A new native object under the next serial handle.
 Handle AddNative(NativeObject object);
-// The object's top-left corner in its top-level window's client area.
+// The object's top-left corner in its top-level window's client area, in layout units.
 Point ClientOrigin(Handle handle);
+// The zoom of the top-level window the object belongs to; 1 when none.
+double ZoomOf(Handle handle);
+// The device pixels the object covers in its top-level window's client area (a top-level: its
+// whole client area).
+Rect DeviceRectOf(Handle handle);
+
 // Visible and enabled, together with every parent up to the window.
 bool IsShownChain(Handle handle);
 bool IsEnabledChain(Handle handle);

@@ -27,7 +27,8 @@ FontHandle DefaultGuiFont() {
   return reinterpret_cast<FontHandle>(::GetStockObject(DEFAULT_GUI_FONT));
 }
 
-Size MeasureText(FontHandle font, std::u16string_view text) {
+// Windows' windows are never zoomed (WindowZoom), so the font is measured as it is.
+Size MeasureText(FontHandle font, std::u16string_view text, double) {
   if (text.empty())
     return {};
   OwnedDc dc(::CreateCompatibleDC(nullptr));

@@ -10,8 +10,9 @@ namespace tk::platform {
 
 using namespace tk::win32;
 
+// Windows' windows are never zoomed (WindowZoom), so the font is drawn as it is.
 void DrawGlyphs(PixelBuffer& buffer, FontHandle font, Point origin, std::u16string_view text,
-                Color color) {
+                Color color, double) {
   if (text.empty() || buffer.width <= 0 || buffer.height <= 0)
     return;
   Dib dib = CreateDib(buffer.width, buffer.height);

@@ -114,6 +114,11 @@ void SetDropShadowClassStyle(Handle window) {
   ::SetClassLongW(ToHwnd(window), GCL_STYLE, CS_DROPSHADOW);
 }
 
+// The exe declares no DPI awareness: Windows draws it at 96 DPI and stretches it itself.
+double WindowZoom(Handle) {
+  return 1;
+}
+
 Point TopLevelPosition(Handle window) {
   RECT outer{};
   ::GetWindowRect(ToHwnd(window), &outer);
