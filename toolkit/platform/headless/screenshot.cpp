@@ -1,8 +1,9 @@
 // The window as the screen would show it. Each control is drawn into a copy of what lies under
 // it, then copied back within its parent's visible area, so children are clipped to their
-// parents and later siblings cover earlier ones. Colours nobody set are the system's: the window
-// face RGB(240, 240, 240) for windows, containers and labels, white for edit fields (the face for
-// read-only or disabled ones), black text (grey 109 when disabled).
+// parents and later siblings cover earlier ones. Colours nobody set are the system's, as the
+// desktop settings give them (by default Windows' standard ones): the button face for windows,
+// containers and labels, the window colour for edit fields (the face for read-only or disabled
+// ones), the window text colour for text (grey text when disabled).
 #include <algorithm>
 
 #include "toolkit/core/window.h"
@@ -13,8 +14,9 @@
 namespace tk::headless {
 namespace {
 
-constexpr Color kFace = Rgb(240, 240, 240);
-constexpr Color kDisabledText = Rgb(109, 109, 109);
+const SystemColors& System() {
+  return TheWorld().desktop.colors;
+}
 
 Rect Intersect(Rect a, Rect b) {
   int left = std::max(a.x, b.x);
@@ -28,7 +30,8 @@ PixelBuffer BlankLike(Rect area) {
   PixelBuffer picture;
   picture.width = area.width;
   picture.height = area.height;
-  picture.pixels.assign(std::size_t(area.width) * std::size_t(area.height), ToPixel(kFace));
+  picture.pixels.assign(std::size_t(area.width) * std::size_t(area.height),
+                        ToPixel(System().buttonFace));
   return picture;
 }
 
@@ -83,8 +86,8 @@ void DrawTextBlock(PixelBuffer& local, const NativeObject& object, Rect box, boo
 }
 
 void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled) {
-  Fill(local, label.back.value_or(kFace));
-  Color color = enabled ? label.front.value_or(0) : kDisabledText;
+  Fill(local, label.back.value_or(System().buttonFace));
+  Color color = enabled ? label.front.value_or(System().windowText) : System().grayText;
   int height = platform::MeasureText(label.font, u"A").height;
   int top = label.label.centerVertically ? (label.rect.height - height) / 2 : 0;
   DrawTextBlock(local, label, {0, top, label.rect.width, label.rect.height},
@@ -93,9 +96,9 @@ void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled) {
 
 void DrawEdit(PixelBuffer& local, const NativeObject& edit, bool enabled) {
   bool plain = enabled && !edit.edit.readOnly;
-  Fill(local, edit.back.value_or(plain ? Rgb(255, 255, 255) : kFace));
+  Fill(local, edit.back.value_or(plain ? System().window : System().buttonFace));
   Rect box = edit.formattingRect.value_or(Rect{0, 0, edit.rect.width, edit.rect.height});
-  Color color = enabled ? edit.front.value_or(0) : kDisabledText;
+  Color color = enabled ? edit.front.value_or(System().windowText) : System().grayText;
   DrawTextBlock(local, edit, box, edit.edit.centered, color);
 }
 
@@ -129,7 +132,7 @@ void DrawControl(PixelBuffer& screen, Handle handle, Point parentOrigin, Rect cl
   PixelBuffer local = CopyOut(screen, area);
   switch (object.kind) {
     case NativeKind::Container:
-      Fill(local, object.back.value_or(kFace));
+      Fill(local, object.back.value_or(System().buttonFace));
       break;
     case NativeKind::Label:
       DrawLabel(local, object, usable);

@@ -20,6 +20,7 @@ Session::Session(SessionOptions options) {
   ResetPlatform();
   SetScreenSize(options.screen);
   SetScreenDpi(options.dpi);
+  TheWorld().desktop = options.desktop;
   InitToolkit();
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "toolkit/core/accessible_types.h"
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/keys.h"
@@ -35,7 +36,8 @@ class ScriptError : public std::runtime_error {
 
 struct SessionOptions {
   Size screen{1920, 1080};
-  int dpi = 96;  // read once by InitToolkit
+  int dpi = 96;               // read once by InitToolkit
+  DesktopSettings desktop{};  // what the desktop asks for as the toolkit starts
 };
 
 class Session {
@@ -52,6 +54,11 @@ void ResetPlatform();
 // Screen. The DPI is read by InitToolkit, so set it before (or use SessionOptions).
 void SetScreenSize(Size size);
 void SetScreenDpi(int dpi);
+
+// The desktop's settings (high contrast with the system's colours, animations). Setting them
+// while the toolkit runs reports the change, as a desktop does, before this returns. The system's
+// colours are also what the screenshot shows where the program set none.
+void SetDesktopSettings(const DesktopSettings& settings);
 
 // Pointer, in a window's client area. Moves reach canvases as enter, move and leave; while a
 // canvas holds the pointer (after a left press on it) every move and the release go to it.

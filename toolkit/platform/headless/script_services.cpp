@@ -1,5 +1,6 @@
-// The script's side of the platform services: screen, clock of local time, random source,
-// files, clipboard and requesters.
+// The script's side of the platform services: screen, desktop settings, clock of local time,
+// random source, files, clipboard and requesters.
+#include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
 #include "toolkit/platform/headless/world.h"
 
@@ -15,6 +16,11 @@ void SetScreenSize(Size size) {
 
 void SetScreenDpi(int dpi) {
   TheWorld().dpi = dpi;
+}
+
+void SetDesktopSettings(const DesktopSettings& settings) {
+  TheWorld().desktop = settings;
+  core::OnDesktopChange();
 }
 
 void SetRandomFailing(bool failing) {

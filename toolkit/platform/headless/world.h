@@ -19,6 +19,7 @@
 #include "toolkit/core/accessible_types.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/control_options.h"
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/pixels.h"
@@ -99,6 +100,7 @@ struct FileFailures {
 struct World {
   Size screen{1920, 1080};
   int dpi = 96;
+  DesktopSettings desktop;  // what the desktop asks for; its colours are the system's
 
   std::map<Handle, NativeObject> objects;
   Handle nextHandle = 0x1000;
