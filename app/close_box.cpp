@@ -1,6 +1,6 @@
 #include "app/chrome.h"
 #include "app/end_program.h"
-#include "app/palette.h"
+#include "flat/flat_palette.h"
 #include "password/window_ids.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
@@ -21,26 +21,28 @@ void DrawCross(tk::Drawing& drawing, tk::Color color) {
 
 void CreateCloseBox() {
   tk::CreateCanvas(CloseBox, kCloseBoxRect);
-  if (auto drawing = tk::Drawing::Start(CloseBox)) {
-    drawing->Box(0, 0, drawing->OutputWidth(), drawing->OutputHeight(), Green);
-    DrawCross(*drawing, White);
-  }
+  DrawCloseBox(false);
 }
 
-void DrawCloseBoxCross(tk::Color color) {
+// The background is drawn each time too: in the normal look it stays the same green, and another
+// palette may give the box a background of its own under the pointer.
+void DrawCloseBox(bool hover) {
+  const flat::FlatPalette palette = flat::CurrentFlatPalette();
   if (auto drawing = tk::Drawing::Start(CloseBox)) {
-    DrawCross(*drawing, color);
+    drawing->Box(0, 0, drawing->OutputWidth(), drawing->OutputHeight(),
+                 hover ? palette.closeHoverBack : palette.closeBack);
+    DrawCross(*drawing, hover ? palette.closeHoverCross : palette.closeCross);
   }
 }
 
 int CloseBoxEvents() {
   switch (tk::EventKind()) {
     case tk::EventType::MouseLeave:
-      DrawCloseBoxCross(White);
+      DrawCloseBox(false);
       break;
     case tk::EventType::MouseEnter:
     case tk::EventType::MouseMove:
-      DrawCloseBoxCross(DarkGreen);
+      DrawCloseBox(true);
       break;
     case tk::EventType::LeftButtonDown:
       EndProgram();

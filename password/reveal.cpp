@@ -6,11 +6,11 @@
 
 #include "flat/flat_button.h"
 #include "flat/flat_gadget.h"
+#include "flat/flat_palette.h"
+#include "flat/flat_progress.h"
 #include "password/make_password.h"
-#include "password/result_buttons.h"
 #include "password/window_ids.h"
 #include "toolkit/core/accessibility.h"
-#include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
@@ -21,31 +21,15 @@ namespace {
 
 constexpr int kRevealPeriodMs = 8;
 
-// The bar's three colours, set in this order: frame, fill, back.
-struct BarColors {
-  tk::Color frame, front, back;
-};
-
-constexpr BarColors kRevealingBar{tk::Rgb(255, 255, 255), tk::Rgb(149, 185, 104),
-                                  tk::Rgb(235, 235, 235)};
-constexpr BarColors kRestingBar{tk::Rgb(255, 255, 255), tk::Rgb(255, 255, 255),
-                                tk::Rgb(120, 158, 73)};
-
 void SetResultButton(tk::ControlId button, bool enabled) {
   tk::DisableControl(button, !enabled);
-  flat::SetFlatButtonColors(button, enabled ? kEnabledResultButton : kDisabledResultButton);
-}
-
-void SetRevealColors(const BarColors& colors) {
-  tk::SetControlColor(RevealProgress, flat::FlatColorFrame, colors.frame);
-  tk::SetControlColor(RevealProgress, flat::FlatColorFront, colors.front);
-  tk::SetControlColor(RevealProgress, flat::FlatColorBack, colors.back);
+  ColorResultButton(button);
 }
 
 void EndReveal() {
   tk::StopTimer(MainWindow, RevealTimer);
   tk::SetControlState(RevealProgress, 0);
-  SetRevealColors(kRestingBar);
+  flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealRest);
 }
 
 // Spoken, not shown: the status line keeps what it says.
@@ -85,6 +69,12 @@ void GeneratePassword() {
   EnableResultButtons();
 }
 
+void ColorResultButton(tk::ControlId button) {
+  const flat::FlatPalette palette = flat::CurrentFlatPalette();
+  flat::SetFlatButtonColors(button,
+                            tk::IsControlEnabled(button) ? palette.result : palette.resultDisabled);
+}
+
 void EnableResultButtons() {
   SetResultButton(CopyButton, true);
   SetResultButton(SaveButton, true);
@@ -96,7 +86,7 @@ int GenerateButtonEvents() {
   }
   // Restarting a running timer only renews its period; the bar's value carries on.
   tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
-  SetRevealColors(kRevealingBar);
+  flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealing);
   RevealTimerTick();
   return 0;
 }
