@@ -12,6 +12,7 @@
 #include "password/window_ids.h"
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/desktop.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
 #include "toolkit/services/requesters.h"
@@ -55,6 +56,18 @@ void ReportRandomFailure() {
                        tk::MessageButtons::Ok);
 }
 
+// Without animations the reveal ends as it starts: the bar full with the one password drawn, then
+// the end as after the last tick. A random source that fails has ended the reveal already.
+void RevealAtOnce() {
+  const std::intptr_t maximum = tk::GetControlAttribute(RevealProgress, flat::FlatAttributeMaximum);
+  tk::SetControlState(RevealProgress, maximum);
+  GeneratePassword();
+  if (tk::GetControlState(RevealProgress) == maximum) {
+    EndReveal();
+    AnnounceRevealed();
+  }
+}
+
 }  // namespace
 
 void GeneratePassword() {
@@ -85,9 +98,15 @@ int GenerateButtonEvents() {
     return 0;
   }
   // Restarting a running timer only renews its period; the bar's value carries on.
-  tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
+  const bool animated = tk::Desktop().animations;
+  if (animated)
+    tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
   flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealing);
-  RevealTimerTick();
+  if (animated) {
+    RevealTimerTick();
+  } else {
+    RevealAtOnce();
+  }
   return 0;
 }
 

@@ -8,8 +8,9 @@
 // announced to screen readers through the status line ("Passwort mit 20 Zeichen erzeugt"),
 // without a change to what the line shows.
 //
-// The bar's colours, running and at rest, and the copy and save buttons' come from the palette
-// (flat_palette.h).
+// When the desktop asks for no animations, a press shows the end at once: one password, the bar
+// full and then at rest, the same announcement, and no timer left running. The bar's colours,
+// running and at rest, and the copy and save buttons' come from the palette (flat_palette.h).
 //
 // When the random source fails no password is shown: the reveal ends, the field is emptied, the
 // copy and save buttons go back to their disabled look, and one message says so.
