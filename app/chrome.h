@@ -4,8 +4,9 @@
 // - The title strip (client x from 0 to width - 2, y from 0 to 33) moves the window: a left press
 //   there hands the window to the system's move loop. Presses on canvases (close box, minimise
 //   button) and on the logo never reach the window, so they never drag.
-// - The close box is a green canvas with a one-pixel cross; the cross turns dark green while the
-//   pointer is over it, and a left press on it ends the program at once.
+// - The close box is a canvas with a one-pixel cross in the strip's colours (a green box with a
+//   white cross in the normal look); it takes its hover colours while the pointer is over it
+//   (a dark green cross), and a left press on it ends the program at once.
 // - The minimise button minimises the window; the drop shadow replaces the window class's style.
 // - CenterEditVertically places the text block of a multi-line field in the middle of its height,
 //   measured once with the field's current font and line count.
@@ -14,7 +15,6 @@
 
 #include <cstdint>
 
-#include "toolkit/core/color.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 
@@ -30,9 +30,9 @@ std::intptr_t TitleDragCallback(tk::Handle window, unsigned message, std::uintpt
 
 // Creates the close box canvas on the open container (the window) with its first face.
 void CreateCloseBox();
-// Paints the face again with the cross in the given colour; the box repaints itself so whenever
-// the window's zoom changes.
-void DrawCloseBoxCross(tk::Color color);
+// Draws the face in the palette's colours, as it rests or with the pointer over it; the box
+// repaints itself so whenever the window's zoom or the palette changes.
+void DrawCloseBox(bool hover);
 // Bound to all events of the close box.
 int CloseBoxEvents();
 

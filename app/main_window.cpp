@@ -11,7 +11,6 @@
 #include "password/account_info.h"
 #include "password/copy_overlay.h"
 #include "password/length_rules.h"
-#include "password/result_buttons.h"
 #include "password/reveal.h"
 #include "password/window_ids.h"
 #include "resources/logo_picture.h"
@@ -27,39 +26,14 @@ namespace app {
 namespace {
 
 using namespace password;
-using tk::Grey;
-
-constexpr flat::FlatButtonColors kGenerateColors{
-    .front = Grey(78),
-    .back = Grey(255),
-    .frame = Grey(208),
-    .hoverFront = Grey(0),
-    .hoverBack = Grey(208),
-    .hoverFrame = Grey(89),
-    .pressedFront = Grey(78),
-    .pressedBack = Grey(255),
-    .pressedFrame = Grey(208),
-};
-constexpr flat::FlatButtonColors kMinimizeColors{
-    .front = White,
-    .back = Green,
-    .frame = Green,
-    .hoverFront = DarkGreen,
-    .hoverBack = Green,
-    .hoverFrame = Green,
-    .pressedFront = White,
-    .pressedBack = Green,
-    .pressedFrame = Green,
-};
 
 // A container that is open from its creation until the end of the scope. A container that
 // could not be created was never opened, so it closes nothing: otherwise the enclosing one
 // would be closed early and the rest of the layout would land in the wrong parent.
 class OpenPanel {
  public:
-  OpenPanel(tk::ControlId id, tk::Rect rect, tk::Color background)
-      : opened_(tk::CreateContainer(id, rect) != 0) {
-    tk::SetControlColor(id, tk::kColorBack, background);
+  OpenPanel(tk::ControlId id, tk::Rect rect) : opened_(tk::CreateContainer(id, rect) != 0) {
+    ColorControl(id);
   }
   OpenPanel(const OpenPanel&) = delete;
   OpenPanel& operator=(const OpenPanel&) = delete;
@@ -78,22 +52,17 @@ void SetFont(tk::ControlId id, tk::FontId font) {
 }
 
 // A screen reader reads the caption, or `spokenName` where the caption is only a picture.
-void CreateButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption,
-                  const flat::FlatButtonColors& colors, tk::FontId font,
+void CreateButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption, tk::FontId font,
                   std::u16string_view spokenName = {}) {
   flat::CreateFlatButton(id, rect, caption, 0);
-  flat::SetFlatButtonColors(id, colors);
+  ColorControl(id);
   SetFont(id, font);
   tk::SetAccessible(id, tk::AccessibleRole::PushButton, spokenName.empty() ? caption : spokenName);
 }
 
-// Frame, fill, back: the order in which the bars are recoloured.
-void CreateBar(tk::ControlId id, tk::Rect rect, tk::Color frame, tk::Color fill, tk::Color back,
-               std::u16string_view spokenName) {
+void CreateBar(tk::ControlId id, tk::Rect rect, std::u16string_view spokenName) {
   flat::FlatProgressBar(id, rect, 0, 100, 0);
-  tk::SetControlColor(id, flat::FlatColorFrame, frame);
-  tk::SetControlColor(id, flat::FlatColorFront, fill);
-  tk::SetControlColor(id, flat::FlatColorBack, back);
+  ColorControl(id);
   tk::SetAccessible(id, tk::AccessibleRole::ProgressBar, spokenName);
 }
 
@@ -114,73 +83,67 @@ void CreateLogo() {
 
 void CreateTitle() {
   tk::CreateLabel(TitleLabel, {40, 1, 250, 31}, u"Kennwerk v1-03-2018", {.centerVertically = true});
-  tk::SetControlColor(TitleLabel, tk::kColorBack, Green);
-  tk::SetControlColor(TitleLabel, tk::kColorFront, White);
+  ColorControl(TitleLabel);
   SetFont(TitleLabel, TitleFont);
 }
 
 void CreateLengthEntry() {
   tk::CreateLabel(LengthCaption, {449, 55, 105, 18}, u"Anzahl eingeben", kCentredBothWays);
-  tk::SetControlColor(LengthCaption, tk::kColorBack, White);
+  ColorControl(LengthCaption);
   SetFont(LengthCaption, CaptionFont);
 
-  OpenPanel panel(LengthPanel, {449, 79, 105, 35}, Grey(205));
+  OpenPanel panel(LengthPanel, {449, 79, 105, 35});
   tk::CreateEdit(LengthField, {1, 1, 103, 33}, u"20", {.digitsOnly = true, .centered = true});
   SetFont(LengthField, LengthFont);
   tk::SetAccessible(LengthField, tk::AccessibleRole::Text, u"Anzahl eingeben");
 }
 
 void CreatePasswordDisplay() {
-  OpenPanel panel(PasswordPanel, {71, 160, 585, 55}, Grey(221));
+  OpenPanel panel(PasswordPanel, {71, 160, 585, 55});
   tk::CreateEdit(PasswordField, {0, 0, 587, 53}, u"",
                  {.readOnly = true, .centered = true, .sensitiveCopies = true});
-  tk::SetControlColor(PasswordField, tk::kColorBack, White);
+  ColorControl(PasswordField);
   SetFont(PasswordField, PasswordFont);
   tk::SetAccessible(PasswordField, tk::AccessibleRole::Text, u"Passwort");
-  CreateBar(RevealProgress, {0, 52, 585, 3}, White, Green, Grey(235),
-            u"Fortschritt der Passworterzeugung");
+  CreateBar(RevealProgress, {0, 52, 585, 3}, u"Fortschritt der Passworterzeugung");
 }
 
 void CreateStatusLine() {
   tk::CreateLabel(StatusLabel, {71, 220, 585, 20}, u"", kCentredBothWays);
   SetFont(StatusLabel, CaptionFont);
-  tk::SetControlColor(StatusLabel, tk::kColorBack, White);
+  ColorControl(StatusLabel);
   tk::SetAccessible(StatusLabel, tk::AccessibleRole::Status, u"");
 }
 
 // Font and colours go first: the vertical centring measures the field's current font.
 void CreateAccountEntry(tk::ControlId panelId, tk::Rect panelRect, tk::ControlId field,
                         std::u16string_view placeholder, std::u16string_view spokenName) {
-  OpenPanel panel(panelId, panelRect, Grey(221));
+  OpenPanel panel(panelId, panelRect);
   tk::CreateEdit(field, {1, 1, 583, 53}, placeholder, {.multiLine = true, .centered = true});
   SetFont(field, TitleFont);
-  tk::SetControlColor(field, tk::kColorBack, White);
-  tk::SetControlColor(field, tk::kColorFront, Grey(143));
+  ColorControl(field);
   CenterEditVertically(field);
   tk::SetAccessible(field, tk::AccessibleRole::Text, spokenName);
 }
 
 void CreateResultButton(tk::ControlId id, tk::Rect rect, std::u16string_view caption) {
-  CreateButton(id, rect, caption, kDisabledResultButton, CaptionFont);
+  CreateButton(id, rect, caption, CaptionFont);
   tk::DisableControl(id, true);
 }
 
 void CreateOverlay() {
-  OpenPanel overlay(CopiedOverlay, {0, 0, 728, 582}, White);
+  OpenPanel overlay(CopiedOverlay, {0, 0, 728, 582});
   tk::CreateLabel(CopiedLabel, {0, 0, 728, 552}, u"Passwort wurde in die Zwischenablage kopiert",
                   kCentredBothWays);
-  tk::SetControlColor(CopiedLabel, tk::kColorBack, White);
-  tk::SetControlColor(CopiedLabel, tk::kColorFront, Grey(143));
+  ColorControl(CopiedLabel);
   SetFont(CopiedLabel, ButtonFont);
   tk::SetAccessible(CopiedLabel, tk::AccessibleRole::Status, u"");
-  CreateBar(CopiedProgress, {150, 309, 425, 1}, White, Green, White,
-            u"Fortschritt der Bestätigung");
+  CreateBar(CopiedProgress, {150, 309, 425, 1}, u"Fortschritt der Bestätigung");
 }
 
 void CreateClientArea() {
-  OpenPanel client(ClientPanel, {1, 33, 728, 581}, White);
-  CreateButton(GenerateButton, {174, 55, 265, 60}, u"generiere Passwort", kGenerateColors,
-               ButtonFont);
+  OpenPanel client(ClientPanel, {1, 33, 728, 581});
+  CreateButton(GenerateButton, {174, 55, 265, 60}, u"generiere Passwort", ButtonFont);
   CreateLengthEntry();
   CreatePasswordDisplay();
   CreateStatusLine();
@@ -198,11 +161,10 @@ void CreateWindowButtons() {
   tk::BindControlEvent(CloseBox, CloseBoxEvents);
   tk::SetAccessible(CloseBox, tk::AccessibleRole::PushButton, u"Schließen");
 
-  OpenPanel panel(MinimizePanel, {640, 3, 32, 30}, Green);
+  OpenPanel panel(MinimizePanel, {640, 3, 32, 30});
   // 15 rows above the panel: only the lower 30 of its 45 rows show, with the caption laid out in
   // the full height.
-  CreateButton(MinimizeButton, {0, -15, 32, 45}, u"__", kMinimizeColors, MinimizeFont,
-               u"Minimieren");
+  CreateButton(MinimizeButton, {0, -15, 32, 45}, u"__", MinimizeFont, u"Minimieren");
   tk::BindControlEvent(MinimizeButton, MinimizeMainWindow, tk::EventType::Click);
 }
 

@@ -4,10 +4,12 @@
 #include "app/main_window.h"
 #include "app/palette.h"
 #include "app/program_fonts.h"
+#include "flat/flat_palette.h"
 #include "flat/flat_registry.h"
 #include "password/copy_overlay.h"
 #include "password/reveal.h"
 #include "password/window_ids.h"
+#include "toolkit/core/desktop.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/toolkit.h"
 #include "toolkit/core/window.h"
@@ -20,7 +22,7 @@ void OpenKennwerk() {
   flat::CreateFlatRegistry();
   LoadProgramFonts();
   OpenMainWindow();
-  tk::SetWindowColor(password::MainWindow, Green);
+  tk::SetWindowColor(password::MainWindow, flat::CurrentFlatPalette().strip);
   ApplyDropShadow(password::MainWindow);
   BuildMainWindow();
   tk::ShowWindow(password::MainWindow);
@@ -28,6 +30,7 @@ void OpenKennwerk() {
   tk::BindTimerEvent(password::MainWindow, password::RevealTimer, password::RevealTimerTick);
   // Only once the window exists: the toolkit ignores a callback for a number that names none.
   tk::SetWindowCallback(TitleDragCallback, password::MainWindow);
+  tk::BindDesktopChange(FollowDesktop);
 }
 
 void StartKennwerk() {

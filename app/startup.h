@@ -12,7 +12,8 @@
 namespace app {
 
 // Everything after the toolkit is up: registry, fonts, the main window built and shown, the
-// timer handlers and the window callback bound. Returns with the window on screen.
+// timer handlers and the window callback bound, the desktop's changes followed. Returns with the
+// window on screen.
 void OpenKennwerk();
 
 // Brings the toolkit up, then OpenKennwerk.

@@ -28,6 +28,7 @@ struct FlatButtonColors {
   tk::Color pressedFront = 0;
   tk::Color pressedBack = 0;
   tk::Color pressedFrame = 0;
+  bool operator==(const FlatButtonColors&) const = default;
 };
 
 // What a new button shows until its colours are set.

@@ -7,6 +7,7 @@
 #include "flat/flat_attach.h"
 #include "flat/flat_create.h"
 #include "toolkit/core/accessibility.h"
+#include "toolkit/core/controls.h"
 #include "toolkit/draw/drawing.h"
 
 namespace flat {
@@ -46,6 +47,12 @@ std::intptr_t CreateFlatProgress(tk::ControlId id, tk::Rect rect, std::int32_t m
 std::intptr_t FlatProgressBar(tk::ControlId id, tk::Rect rect, std::int32_t minimum,
                               std::int32_t maximum, std::int32_t flags) {
   return CreateFlatProgress(id, rect, minimum, maximum, flags, PaintFlatProgress);
+}
+
+void SetFlatBarColors(tk::ControlId id, const FlatBarColors& colors) {
+  tk::SetControlColor(id, FlatColorFrame, colors.frame);
+  tk::SetControlColor(id, FlatColorFront, colors.fill);
+  tk::SetControlColor(id, FlatColorBack, colors.back);
 }
 
 std::optional<std::int32_t> FlatFillWidth(std::int32_t state, std::int32_t maximum, int width) {

@@ -20,6 +20,14 @@
 
 namespace flat {
 
+// A bar's three colours: frame (slot 3), fill (slot 1), back (slot 2).
+struct FlatBarColors {
+  tk::Color frame = 0;
+  tk::Color fill = 0;
+  tk::Color back = 0;
+  bool operator==(const FlatBarColors&) const = default;
+};
+
 inline constexpr tk::Color kFlatProgressFront = tk::Rgb(0, 0, 0);
 inline constexpr tk::Color kFlatProgressBack = tk::Rgb(237, 237, 237);
 inline constexpr tk::Color kFlatProgressFrame = tk::Rgb(109, 109, 109);
@@ -28,6 +36,9 @@ inline constexpr tk::Color kFlatProgressFrame = tk::Rgb(109, 109, 109);
 // 0 when no canvas was made.
 std::intptr_t FlatProgressBar(tk::ControlId id, tk::Rect rect, std::int32_t minimum,
                               std::int32_t maximum, std::int32_t flags = 0);
+
+// Three generic set-colour calls, frame, fill and back in this order, each repainting the bar.
+void SetFlatBarColors(tk::ControlId id, const FlatBarColors& colors);
 
 // F for a bar of output width `width`; none when it is not a number or not a 32-bit integer.
 std::optional<std::int32_t> FlatFillWidth(std::int32_t state, std::int32_t maximum, int width);

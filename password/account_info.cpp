@@ -1,11 +1,11 @@
 #include "password/account_info.h"
 
+#include "flat/flat_palette.h"
 #include "password/copy_overlay.h"
 #include "password/info_file.h"
 #include "password/whole_file_write.h"
 #include "password/window_ids.h"
 #include "toolkit/core/accessibility.h"
-#include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/events.h"
 #include "toolkit/draw/fonts.h"
@@ -44,7 +44,7 @@ void RestorePlaceholder(const NoteField& field) {
 
 void StartTyping(const NoteField& field) {
   tk::SetControlText(field.id, u"");
-  tk::SetControlColor(field.id, tk::kColorFront, tk::Rgb(0, 0, 0));
+  tk::SetControlColor(field.id, tk::kColorFront, flat::CurrentFlatPalette().typedText);
   tk::SetControlFont(field.id, tk::FontHandleOf(PasswordFont));
 }
 

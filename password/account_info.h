@@ -3,8 +3,9 @@
 //
 // A field shows its placeholder when its text equals the placeholder exactly; such a text, typed
 // or not, is never saved. Gaining the focus empties the field that shows its placeholder and gives
-// it black text in the password font. A save empties the placeholders, asks for the path, writes
-// the file and, only when it succeeded, puts the placeholders back into the fields left empty.
+// it black text (the palette's typed text) in the password font. A save empties the placeholders,
+// asks for the path, writes the file and, only when it succeeded, puts the placeholders back into
+// the fields left empty.
 //
 // An existing file is replaced only by a complete new one: the file is written beside it under a
 // temporary name, flushed and then put in its place in one step. Only where the folder takes no

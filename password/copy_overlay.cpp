@@ -8,6 +8,7 @@
 #include "password/window_ids.h"
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/desktop.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
 #include "toolkit/services/clipboard.h"
@@ -52,6 +53,11 @@ void EnterOverlay(int periodMs) {
   tk::StartTimer(MainWindow, OverlayTimer, periodMs);
   for (const OverlayedControl& control : kOverlayedControls) {
     PutOutOfUse(control, true);
+  }
+  // Without animations the bar counts the same ticks unseen, so the overlay stays as long.
+  const bool animated = tk::Desktop().animations;
+  if (tk::IsControlVisible(CopiedProgress) != animated) {
+    tk::HideControl(CopiedProgress, !animated);
   }
   tk::HideControl(CopiedOverlay, false);
 }

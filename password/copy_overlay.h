@@ -3,10 +3,11 @@
 //
 // The overlay keeps no data of its own: it is up exactly while OverlayTimer runs, and its progress
 // is the value of CopiedProgress, counted up one per tick to the bar's maximum; the tick after the
-// bar is full takes the overlay down. A copy that fails shows no overlay but a message, and the
-// password is marked sensitive so that clipboard history and clipboard managers leave it out.
-// A screen reader hears what happened ("Passwort wurde in die Zwischenablage kopiert", "Datei wurde
-// gespeichert") where the overlay shows its own text.
+// bar is full takes the overlay down. When the desktop asks for no animations, the bar is not
+// shown and the overlay stays up for the same ticks. A copy that fails shows no overlay but a
+// message, and the password is marked sensitive so that clipboard history and clipboard managers
+// leave it out. A screen reader hears what happened ("Passwort wurde in die Zwischenablage
+// kopiert", "Datei wurde gespeichert") where the overlay shows its own text.
 #pragma once
 
 namespace password {

@@ -6,12 +6,13 @@
 
 #include "flat/flat_button.h"
 #include "flat/flat_gadget.h"
+#include "flat/flat_palette.h"
+#include "flat/flat_progress.h"
 #include "password/make_password.h"
-#include "password/result_buttons.h"
 #include "password/window_ids.h"
 #include "toolkit/core/accessibility.h"
-#include "toolkit/core/color.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/desktop.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/timers.h"
 #include "toolkit/services/requesters.h"
@@ -21,31 +22,15 @@ namespace {
 
 constexpr int kRevealPeriodMs = 8;
 
-// The bar's three colours, set in this order: frame, fill, back.
-struct BarColors {
-  tk::Color frame, front, back;
-};
-
-constexpr BarColors kRevealingBar{tk::Rgb(255, 255, 255), tk::Rgb(149, 185, 104),
-                                  tk::Rgb(235, 235, 235)};
-constexpr BarColors kRestingBar{tk::Rgb(255, 255, 255), tk::Rgb(255, 255, 255),
-                                tk::Rgb(120, 158, 73)};
-
 void SetResultButton(tk::ControlId button, bool enabled) {
   tk::DisableControl(button, !enabled);
-  flat::SetFlatButtonColors(button, enabled ? kEnabledResultButton : kDisabledResultButton);
-}
-
-void SetRevealColors(const BarColors& colors) {
-  tk::SetControlColor(RevealProgress, flat::FlatColorFrame, colors.frame);
-  tk::SetControlColor(RevealProgress, flat::FlatColorFront, colors.front);
-  tk::SetControlColor(RevealProgress, flat::FlatColorBack, colors.back);
+  ColorResultButton(button);
 }
 
 void EndReveal() {
   tk::StopTimer(MainWindow, RevealTimer);
   tk::SetControlState(RevealProgress, 0);
-  SetRevealColors(kRestingBar);
+  flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealRest);
 }
 
 // Spoken, not shown: the status line keeps what it says.
@@ -71,6 +56,18 @@ void ReportRandomFailure() {
                        tk::MessageButtons::Ok);
 }
 
+// Without animations the reveal ends as it starts: the bar full with the one password drawn, then
+// the end as after the last tick. A random source that fails has ended the reveal already.
+void RevealAtOnce() {
+  const std::intptr_t maximum = tk::GetControlAttribute(RevealProgress, flat::FlatAttributeMaximum);
+  tk::SetControlState(RevealProgress, maximum);
+  GeneratePassword();
+  if (tk::GetControlState(RevealProgress) == maximum) {
+    EndReveal();
+    AnnounceRevealed();
+  }
+}
+
 }  // namespace
 
 void GeneratePassword() {
@@ -85,6 +82,12 @@ void GeneratePassword() {
   EnableResultButtons();
 }
 
+void ColorResultButton(tk::ControlId button) {
+  const flat::FlatPalette palette = flat::CurrentFlatPalette();
+  flat::SetFlatButtonColors(button,
+                            tk::IsControlEnabled(button) ? palette.result : palette.resultDisabled);
+}
+
 void EnableResultButtons() {
   SetResultButton(CopyButton, true);
   SetResultButton(SaveButton, true);
@@ -95,9 +98,15 @@ int GenerateButtonEvents() {
     return 0;
   }
   // Restarting a running timer only renews its period; the bar's value carries on.
-  tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
-  SetRevealColors(kRevealingBar);
-  RevealTimerTick();
+  const bool animated = tk::Desktop().animations;
+  if (animated)
+    tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
+  flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealing);
+  if (animated) {
+    RevealTimerTick();
+  } else {
+    RevealAtOnce();
+  }
   return 0;
 }
 

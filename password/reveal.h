@@ -8,9 +8,15 @@
 // announced to screen readers through the status line ("Passwort mit 20 Zeichen erzeugt"),
 // without a change to what the line shows.
 //
+// When the desktop asks for no animations, a press shows the end at once: one password, the bar
+// full and then at rest, the same announcement, and no timer left running. The bar's colours,
+// running and at rest, and the copy and save buttons' come from the palette (flat_palette.h).
+//
 // When the random source fails no password is shown: the reveal ends, the field is emptied, the
 // copy and save buttons go back to their disabled look, and one message says so.
 #pragma once
+
+#include "toolkit/core/ids.h"
 
 namespace password {
 
@@ -18,6 +24,9 @@ namespace password {
 // password of the length it gives into PasswordField and enables the copy and save buttons.
 void GeneratePassword();
 void EnableResultButtons();
+// Gives CopyButton or SaveButton its colours in the current palette: the usable look while it is
+// enabled, the light caption before the first password.
+void ColorResultButton(tk::ControlId button);
 
 // Bound to all events of GenerateButton; acts on a left-button press.
 int GenerateButtonEvents();

@@ -16,6 +16,7 @@
 #include "toolkit/core/accessible_types.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/control_options.h"
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/keys.h"
@@ -153,6 +154,11 @@ void Announce(Handle source, std::u16string_view text);
 // requester opened over its window, or the last one closed.
 void AccessibleStatesChanged(Handle control);
 
+// The desktop's accessibility settings: high contrast with the system's colours, and animations.
+// Read as the toolkit starts and after each core::OnDesktopChange. A platform that keeps system
+// colours of its own for the colours the program leaves unset has them follow these.
+DesktopSettings ReadDesktopSettings();
+
 }  // namespace tk::platform
 
 // What the platform calls to report native input. Each runs the bound handlers synchronously.
@@ -200,5 +206,9 @@ AccessibleDescription DescribeAccessible(Handle control);
 // not behind a requester, the events of a left press and release over its middle, through
 // OnCanvasPointer. False otherwise, with nothing raised.
 bool OnAccessiblePress(Handle control);
+
+// The desktop's settings may have changed (a theme, the system's colours, animations): the core
+// reads them again and, if they differ, runs the program's handler before this returns.
+void OnDesktopChange();
 
 }  // namespace tk::core

@@ -15,6 +15,7 @@ PLAIN = {
     "toolkit/core/accessible_types.h",
     "toolkit/core/keys.h",
     "toolkit/core/window_messages.h",
+    "toolkit/core/desktop_settings.h",
     "toolkit/draw/font_flags.h",
     "toolkit/services/service_types.h",
 }

@@ -16,6 +16,7 @@
 
 #include "toolkit/core/accessibility.h"
 #include "toolkit/core/controls.h"
+#include "toolkit/core/desktop.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/gadget_ops.h"
 #include "toolkit/core/geometry.h"
@@ -119,6 +120,8 @@ struct Context {
   EventRecord current;
   int muted = 0;  // depth of program calls that set a text or a state
   ControlId active;
+  DesktopSettings desktop;                  // as last read from the platform
+  DesktopHandler desktopHandler = nullptr;  // the program's, run when they change
   int dpi = 96;
   FontHandle defaultFont = 0;
   int nextNumber = 1 << 20;  // numbers the toolkit chooses start far above the program's

@@ -15,6 +15,7 @@ void InitToolkit() {
   int dpi = platform::ScreenDpi();
   context->dpi = dpi > 0 ? dpi : 96;
   context->defaultFont = platform::DefaultGuiFont();
+  context->desktop = platform::ReadDesktopSettings();
   core::ContextSlot() = std::move(context);
 }
 

@@ -50,7 +50,7 @@ void Allocate(GtkWidget* widget, GtkAllocation* allocation) {
 
 gboolean Draw(GtkWidget* widget, cairo_t* cr) {
   NativeLook* look = FindLook(widget);
-  Color color = kFaceColor;
+  Color color = System().buttonFace;
   if (look && look->back)
     color = *look->back;
   else if (GtkWidget* owner = gtk_widget_get_parent(widget); owner && GTK_IS_WINDOW(owner)) {

@@ -4,7 +4,8 @@
 // fontconfig rules map the Windows faces it asks for to free faces with the same metrics.
 // Fontconfig reads its configuration and caches on a thread of its own while GTK connects to the
 // display and reads its settings, neither of which looks up a font. GTK's theme is not read here
-// at all but when first needed (theme.cpp).
+// at all but when first needed (theme.cpp), except for the colours of a high-contrast theme in
+// use (desktop_settings.cpp).
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "toolkit/platform.h"
+#include "toolkit/platform/gtk/desktop_settings.h"
 #include "toolkit/platform/gtk/fonts_conf.h"
 #include "toolkit/platform/gtk/native_table.h"
 #include "toolkit/platform/gtk/theme.h"
@@ -59,6 +61,8 @@ void Init() {
     std::fputs("Kennwerk needs a Wayland or X display (WAYLAND_DISPLAY or DISPLAY).\n", stderr);
     std::exit(1);
   }
+  // Before the setting below hides the user's animation setting.
+  FollowDesktopSettings();
   // Nothing runs while the program waits: no theme animation, no blinking caret (on Windows the
   // system blinks it, here the program itself would wake up for it). A field that gets the focus
   // keeps its selection, as a Windows edit control does outside dialogs.

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/pixels.h"
 #include "toolkit/platform/gtk/gtk.h"
@@ -49,6 +50,11 @@ struct NativeTable {
   bool themeDeferred = false;
   std::string userThemeVariable;  // what GTK_THEME said before the program set it, if anything
   GtkCssProvider* userTheme = nullptr;
+  // The desktop's settings (desktop_settings.cpp), followed from the first Init on. Their colours
+  // are the system's: Windows' standard ones, or a high-contrast theme's.
+  DesktopSettings desktop;
+  bool desktopFollowed = false;
+  bool animationsInFiles = true;  // gtk-enable-animations as GTK read it, before the program's
 };
 
 NativeTable& Native();
@@ -56,15 +62,17 @@ NativeLook& LookOf(GtkWidget* widget);    // made on first use
 NativeLook* FindLook(GtkWidget* widget);  // null when the widget has no entry
 void ForgetLook(GtkWidget* widget);
 
-// The system's colours of Windows, which the program's look is drawn against.
-inline constexpr Color kFaceColor = Grey(240);
-inline constexpr Color kWindowTextColor = Grey(0);
-inline constexpr Color kEditColor = Grey(255);
-inline constexpr Color kDisabledTextColor = Grey(109);
+// The system's colours, which the program's look is drawn against where it sets none: those of
+// Windows, or a high-contrast theme's.
+inline const SystemColors& System() {
+  return Native().desktop.colors;
+}
 
 // Gives the widget the style made from its look, so that no theme shows through; its font grows
 // by the text scale.
 void ApplyStyle(GtkWidget* widget);
+// Every widget again, after the system's colours changed.
+void RestyleAll();
 void ForgetStyles();
 // A multi-line field's margins from the formatting rectangle the program gave, at its window's
 // zoom; nothing for any other widget.

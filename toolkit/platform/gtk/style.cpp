@@ -1,8 +1,8 @@
 // Each widget's own style sheet, above the user's theme and settings in priority, and setting
 // every property a theme could draw with: no border, rounded corner, focus ring, shadow, padding
-// or minimum size shows through, only the colours and font the program set (or the system
-// colours of Windows where it set none). The font's size, in layout units, grows by the text
-// scale (zoom.h); GTK's scale factor it takes itself.
+// or minimum size shows through, only the colours and font the program set (or the system's
+// colours where it set none: Windows' standard ones, or a high-contrast theme's). The font's size,
+// in layout units, grows by the text scale (zoom.h); GTK's scale factor it takes itself.
 #include <cstdio>
 #include <string>
 
@@ -24,7 +24,7 @@ Color BackOf(const NativeLook& look) {
   if (look.back)
     return *look.back;
   bool writable = look.kind == Kind::Edit || look.kind == Kind::MultiLineEdit;
-  return writable && !look.readOnly ? kEditColor : kFaceColor;
+  return writable && !look.readOnly ? System().window : System().buttonFace;
 }
 
 std::string FontRules(FontHandle handle) {
@@ -51,17 +51,18 @@ std::string StyleSheet(const NativeLook& look) {
   bool painted =
       look.kind == Kind::Container || look.kind == Kind::Canvas || look.kind == Kind::ImageView;
   std::string background = painted ? "transparent" : CssRgb(BackOf(look));
-  std::string text = CssRgb(look.front.value_or(kWindowTextColor));
+  std::string text = CssRgb(look.front.value_or(System().windowText));
   std::string sheet =
       "*{border:none;border-radius:0;box-shadow:none;outline:none;outline-width:0;"
       "outline-offset:0;-gtk-outline-radius:0;padding:0;margin:0;background-image:none;"
       "text-shadow:none;-gtk-icon-shadow:none;min-width:0;min-height:0;"
       "transition:none;animation:none;background-color:" +
       background + ";color:" + text + ";" + FontRules(look.font) + "}";
-  sheet += "*:disabled{color:" + CssRgb(kDisabledTextColor) + ";background-color:" +
-           (painted ? "transparent" : CssRgb(look.back.value_or(kFaceColor))) + ";}";
+  sheet += "*:disabled{color:" + CssRgb(System().grayText) + ";background-color:" +
+           (painted ? "transparent" : CssRgb(look.back.value_or(System().buttonFace))) + ";}";
   // The selection as Windows shows it.
-  sheet += "selection,*:selected{background-color:rgb(0,120,215);color:rgb(255,255,255);}";
+  sheet += "selection,*:selected{background-color:" + CssRgb(System().highlight) +
+           ";color:" + CssRgb(System().highlightText) + ";}";
   return sheet;
 }
 
@@ -91,6 +92,13 @@ void ApplyStyle(GtkWidget* widget) {
     return;
   Restyle(widget, look.style, style);
   look.style = style;
+}
+
+void RestyleAll() {
+  for (auto& [widget, look] : Native().looks) {
+    ApplyStyle(widget);
+    gtk_widget_queue_draw(widget);
+  }
 }
 
 void ForgetStyles() {

@@ -14,30 +14,8 @@ namespace {
 
 constexpr char kUnthemed[] = "Kennwerk-Unthemed";
 
-struct ThemeName {
-  std::string name;
-  std::string variant;  // "" for the theme's default
-};
-
-// The theme named in GTK_THEME ("name" or "name:variant"), which GTK prefers to its settings, or
-// else the one the settings name.
-ThemeName ChosenTheme(GtkSettings* settings) {
-  const std::string& named = Native().userThemeVariable;
-  if (!named.empty()) {
-    std::size_t colon = named.find(':');
-    return {named.substr(0, colon), colon == std::string::npos ? "" : named.substr(colon + 1)};
-  }
-  gchar* name = nullptr;
-  gboolean dark = FALSE;
-  g_object_get(settings, "gtk-theme-name", &name, "gtk-application-prefer-dark-theme", &dark,
-               nullptr);
-  ThemeName chosen{name ? name : "", dark ? "dark" : ""};
-  g_free(name);
-  return chosen;
-}
-
-void AddUserTheme(GtkSettings* settings) {
-  ThemeName chosen = ChosenTheme(settings);
+void AddUserTheme() {
+  ThemeName chosen = ThemeInUse();
   // GTK keeps each named theme it has read; the provider is not ours to free.
   GtkCssProvider* theme = gtk_css_provider_get_named(
       chosen.name.c_str(), chosen.variant.empty() ? nullptr : chosen.variant.c_str());
@@ -53,13 +31,13 @@ void AddUserTheme(GtkSettings* settings) {
   native.userTheme = theme;
 }
 
-void ThemeSettingChanged(GObject* settings, GParamSpec*, gpointer) {
-  AddUserTheme(GTK_SETTINGS(settings));
+void ThemeSettingChanged(GObject*, GParamSpec*, gpointer) {
+  AddUserTheme();
 }
 
 void ReadUserTheme() {
   GtkSettings* settings = gtk_settings_get_default();
-  AddUserTheme(settings);
+  AddUserTheme();
   g_signal_connect(settings, "notify::gtk-theme-name", G_CALLBACK(ThemeSettingChanged), nullptr);
   g_signal_connect(settings, "notify::gtk-application-prefer-dark-theme",
                    G_CALLBACK(ThemeSettingChanged), nullptr);
@@ -91,6 +69,21 @@ gboolean OnParentSet(GSignalInvocationHint*, guint, const GValue* values, gpoint
 }
 
 }  // namespace
+
+ThemeName ThemeInUse() {
+  const std::string& named = Native().userThemeVariable;
+  if (!named.empty()) {
+    std::size_t colon = named.find(':');
+    return {named.substr(0, colon), colon == std::string::npos ? "" : named.substr(colon + 1)};
+  }
+  gchar* name = nullptr;
+  gboolean dark = FALSE;
+  g_object_get(gtk_settings_get_default(), "gtk-theme-name", &name,
+               "gtk-application-prefer-dark-theme", &dark, nullptr);
+  ThemeName chosen{name ? name : "", dark ? "dark" : ""};
+  g_free(name);
+  return chosen;
+}
 
 void DeferTheme() {
   NativeTable& native = Native();

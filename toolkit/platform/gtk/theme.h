@@ -8,7 +8,18 @@
 // else the one GTK's settings name, followed as they change.
 #pragma once
 
+#include <string>
+
 namespace tk::gtk {
+
+struct ThemeName {
+  std::string name;
+  std::string variant;  // "" for the theme's default
+};
+
+// The theme in use: the one named in GTK_THEME ("name" or "name:variant"), which GTK prefers to
+// its settings, or else the one the settings name.
+ThemeName ThemeInUse();
 
 // Before GTK's settings are first read, which reads the theme. Once per process: the theme GTK
 // holds outlives the toolkit.

@@ -1,5 +1,6 @@
-// The platform's lifetime and the screen. The headless world outlives the toolkit: a test resets
-// it (ResetPlatform) before InitToolkit, so Init and Shutdown have nothing to bring up.
+// The platform's lifetime, the screen and the desktop's settings. The headless world outlives the
+// toolkit: a test resets it (ResetPlatform) before InitToolkit, so Init and Shutdown have nothing
+// to bring up.
 #include <cstdlib>
 
 #include "toolkit/platform.h"
@@ -23,6 +24,10 @@ Size ScreenSize() {
 
 int ScreenDpi() {
   return headless::TheWorld().dpi;
+}
+
+DesktopSettings ReadDesktopSettings() {
+  return headless::TheWorld().desktop;
 }
 
 }  // namespace tk::platform

@@ -1,10 +1,11 @@
 // The window as the screen would show it, in the device pixels of its zoom. Each control is drawn
 // into a copy of what lies under it, then copied back within its parent's visible area, so
 // children are clipped to their parents and later siblings cover earlier ones. Colours nobody set
-// are the system's: the window face RGB(240, 240, 240) for windows, containers and labels, white
-// for edit fields (the face for read-only or disabled ones), black text (grey 109 when disabled).
-// Texts are drawn in their fonts grown by the zoom, an image view's picture from its sharpest
-// source at the view's device size (the nearest pixel, where none has that size).
+// are the system's, as the desktop settings give them (by default Windows' standard ones): the
+// button face for windows, containers and labels, the window colour for edit fields (the face for
+// read-only or disabled ones), the window text colour for text (grey text when disabled). Texts
+// are drawn in their fonts grown by the zoom, an image view's picture from its sharpest source at
+// the view's device size (the nearest pixel, where none has that size).
 #include <algorithm>
 
 #include "toolkit/core/window.h"
@@ -16,8 +17,9 @@
 namespace tk::headless {
 namespace {
 
-constexpr Color kFace = Rgb(240, 240, 240);
-constexpr Color kDisabledText = Rgb(109, 109, 109);
+const SystemColors& System() {
+  return TheWorld().desktop.colors;
+}
 
 Rect Intersect(Rect a, Rect b) {
   int left = std::max(a.x, b.x);
@@ -31,7 +33,8 @@ PixelBuffer BlankLike(Rect area) {
   PixelBuffer picture;
   picture.width = area.width;
   picture.height = area.height;
-  picture.pixels.assign(std::size_t(area.width) * std::size_t(area.height), ToPixel(kFace));
+  picture.pixels.assign(std::size_t(area.width) * std::size_t(area.height),
+                        ToPixel(System().buttonFace));
   return picture;
 }
 
@@ -86,8 +89,8 @@ void DrawTextBlock(PixelBuffer& local, const NativeObject& object, Rect box, boo
 }
 
 void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled, double zoom) {
-  Fill(local, label.back.value_or(kFace));
-  Color color = enabled ? label.front.value_or(0) : kDisabledText;
+  Fill(local, label.back.value_or(System().buttonFace));
+  Color color = enabled ? label.front.value_or(System().windowText) : System().grayText;
   int height = platform::MeasureText(label.font, u"A", zoom).height;
   int top = label.label.centerVertically ? (local.height - height) / 2 : 0;
   DrawTextBlock(local, label, {0, top, local.width, local.height}, label.label.centerHorizontally,
@@ -98,7 +101,7 @@ void DrawLabel(PixelBuffer& local, const NativeObject& label, bool enabled, doub
 void DrawEdit(PixelBuffer& local, Handle handle, bool enabled, double zoom) {
   const NativeObject& edit = *FindNative(handle);
   bool plain = enabled && !edit.edit.readOnly;
-  Fill(local, edit.back.value_or(plain ? Rgb(255, 255, 255) : kFace));
+  Fill(local, edit.back.value_or(plain ? System().window : System().buttonFace));
   Rect box{0, 0, local.width, local.height};
   if (edit.formattingRect) {
     Point origin = ClientOrigin(handle);
@@ -109,7 +112,7 @@ void DrawEdit(PixelBuffer& local, Handle handle, bool enabled, double zoom) {
     box.x -= area.x;
     box.y -= area.y;
   }
-  Color color = enabled ? edit.front.value_or(0) : kDisabledText;
+  Color color = enabled ? edit.front.value_or(System().windowText) : System().grayText;
   DrawTextBlock(local, edit, box, edit.edit.centered, color, zoom);
 }
 
@@ -148,7 +151,7 @@ void DrawControl(PixelBuffer& screen, Handle handle, Rect clip, bool enabled, do
   PixelBuffer local = CopyOut(screen, area);
   switch (object.kind) {
     case NativeKind::Container:
-      Fill(local, object.back.value_or(kFace));
+      Fill(local, object.back.value_or(System().buttonFace));
       break;
     case NativeKind::Label:
       DrawLabel(local, object, usable, zoom);

@@ -21,6 +21,7 @@ Session::Session(SessionOptions options) {
   SetScreenSize(options.screen);
   SetScreenDpi(options.dpi);
   SetZoom(options.zoom);
+  TheWorld().desktop = options.desktop;
   InitToolkit();
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "toolkit/core/accessible_types.h"
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/keys.h"
@@ -34,9 +35,10 @@ class ScriptError : public std::runtime_error {
 };
 
 struct SessionOptions {
-  Size screen{1920, 1080};  // in device pixels
-  int dpi = 96;             // read once by InitToolkit
-  double zoom = 1;          // of every window opened
+  Size screen{1920, 1080};    // in device pixels
+  int dpi = 96;               // read once by InitToolkit
+  double zoom = 1;            // of every window opened
+  DesktopSettings desktop{};  // what the desktop asks for as the toolkit starts
 };
 
 class Session {
@@ -57,6 +59,11 @@ void SetScreenDpi(int dpi);
 void SetZoom(double zoom);
 // The window goes to a screen of another zoom: the toolkit hears of it as it would from a system.
 void SetWindowZoom(WindowId window, double zoom);
+
+// The desktop's settings (high contrast with the system's colours, animations). Setting them
+// while the toolkit runs reports the change, as a desktop does, before this returns. The system's
+// colours are also what the screenshot shows where the program set none.
+void SetDesktopSettings(const DesktopSettings& settings);
 
 // Pointer, in a window's client area in device pixels (at zoom 1 the layout's pixels). Moves
 // reach canvases as enter, move and leave; while a canvas holds the pointer (after a left press

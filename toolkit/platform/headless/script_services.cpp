@@ -1,5 +1,5 @@
-// The script's side of the platform services: screen, clock of local time, random source,
-// files, clipboard and requesters.
+// The script's side of the platform services: screen, desktop settings, clock of local time,
+// random source, files, clipboard and requesters.
 #include "toolkit/core/window.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/headless/script.h"
@@ -29,6 +29,11 @@ void SetWindowZoom(WindowId window, double zoom) {
     object->zoom = zoom;
     core::OnZoomChange(handle);
   }
+}
+
+void SetDesktopSettings(const DesktopSettings& settings) {
+  TheWorld().desktop = settings;
+  core::OnDesktopChange();
 }
 
 void SetRandomFailing(bool failing) {

@@ -23,6 +23,7 @@
 #include "toolkit/core/accessible_types.h"
 #include "toolkit/core/color.h"
 #include "toolkit/core/control_options.h"
+#include "toolkit/core/desktop_settings.h"
 #include "toolkit/core/geometry.h"
 #include "toolkit/core/ids.h"
 #include "toolkit/core/pixels.h"
@@ -104,7 +105,8 @@ struct FileFailures {
 struct World {
   Size screen{1920, 1080};  // in device pixels
   int dpi = 96;
-  double zoom = 1;  // of the windows opened from now on
+  double zoom = 1;          // of the windows opened from now on
+  DesktopSettings desktop;  // what the desktop asks for; its colours are the system's
 
   std::map<Handle, NativeObject> objects;
   Handle nextHandle = 0x1000;

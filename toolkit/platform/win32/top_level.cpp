@@ -45,6 +45,11 @@ LRESULT CALLBACK TopLevelProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       // The program decides; the window is destroyed only when the program closes it.
       core::OnCloseRequest(FromHwnd(window));
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // High Contrast, the system's colours or animations may have changed.
+      core::OnDesktopChange();
+      return ::DefWindowProcW(window, message, wParam, lParam);
     default:
       return ::DefWindowProcW(window, message, wParam, lParam);
   }
