@@ -24,7 +24,6 @@
 #include <ntsecapi.h>
 #include <objbase.h>
 #include <shlobj.h>
-#include <wincodec.h>
 #include <windowsx.h>
 
 #include <string>
