@@ -96,6 +96,10 @@ void PresentCanvas(Handle canvas, const PixelBuffer& picture) {
   look.canvasPixels = picture.pixels;
   look.canvasWidth = picture.width;
   look.canvasHeight = picture.height;
+  // A canvas that is not on the screen (its window not shown yet, or itself hidden) is painted
+  // whole when it shows: it is not asked to repaint now, which under Wine costs round trips.
+  if (!::IsWindowVisible(ToHwnd(canvas)))
+    return;
   ::InvalidateRect(ToHwnd(canvas), nullptr, FALSE);
   ::UpdateWindow(ToHwnd(canvas));
 }
