@@ -37,6 +37,7 @@ else
   echo "timed instead of the product: $timed, the 64-bit build of the same sources, stripped"
 fi
 # The first start of a prefix brings wineserver and its services up; that is not Kennwerk's.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '"$0" cmd /c exit 0 && "$0" "$1" "$2" "$3"' \
+# Wine goes before the display does, which it would otherwise report as broken.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
+  '"$0" cmd /c exit 0 && "$0" "$1" "$2" "$3"; status=$?; wineserver -k; exit $status' \
   "$wine_loader" "$bench_build/bench/win32/kennwerk_startup_bench.exe" "Z:$PWD/$timed" "${1:-20}"
-wineserver -k || true
