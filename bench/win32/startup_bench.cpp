@@ -112,7 +112,11 @@ int wmain(int argc, wchar_t** argv) {
       "start-up to the window shown, median of %d taken in turns: Kennwerk %.1f ms, empty window "
       "%.1f ms, ratio %.2f (goal 1.2 at most)\n",
       runs, kennwerk.median, empty.median, kennwerk.median / empty.median);
-  std::printf("  fastest and slowest: Kennwerk %.1f to %.1f ms, empty window %.1f to %.1f ms\n",
-              kennwerk.fastest, kennwerk.slowest, empty.fastest, empty.slowest);
+  // The fastest starts are the ones a busy machine disturbed least.
+  std::printf(
+      "  fastest and slowest: Kennwerk %.1f to %.1f ms, empty window %.1f to %.1f ms; ratio of "
+      "the fastest %.2f\n",
+      kennwerk.fastest, kennwerk.slowest, empty.fastest, empty.slowest,
+      kennwerk.fastest / empty.fastest);
   return 0;
 }
