@@ -62,6 +62,8 @@ LRESULT CALLBACK CanvasProc(HWND canvas, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the whole canvas
+    case WM_NCPAINT:
+      return 0;  // no frame or scroll bar: nothing lies outside the client area
     case WM_MOUSEMOVE:
       PointerMoved(canvas, lParam);
       return 0;
