@@ -1,6 +1,6 @@
 // Images by number. Pixels are 0xAARRGGBB with straight (not premultiplied) alpha. PNG data is
-// decoded by the platform (the Win32 platform's own decoder, gdk-pixbuf, libpng); nothing above
-// it decodes. An image's handle is what an image view's state and the drawing layer take.
+// decoded by the platform (WIC, libpng); the toolkit has no decoder of its own. An image's handle
+// is what an image view's state and the drawing layer take.
 #pragma once
 
 #include <cstdint>

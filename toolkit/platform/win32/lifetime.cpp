@@ -1,4 +1,4 @@
-// Bringing the system facilities up and down: COM for the dialogs, the common controls,
+// Bringing the system facilities up and down: COM for the dialogs and WIC, the common controls,
 // the display's DPI, icon 1 and the arrow for the window classes, and the platform's child
 // window classes.
 

@@ -24,6 +24,7 @@
 #include <ntsecapi.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <wincodec.h>
 #include <windowsx.h>
 
 #include <string>
