@@ -1,7 +1,8 @@
 // Start-up of the real program under Wine or Windows: the time from CreateProcess until its main
 // window is visible, over several runs, and the size of the exe. An empty window's start-up is
-// measured the same way beside it: what lies above that is Kennwerk's own. Each run closes the
-// window with WM_CLOSE and waits for the process to end before the next one starts.
+// measured the same way beside it, the runs taken in turns so that both see the same load of a
+// shared machine; Kennwerk's ratio to it is the figure to watch. Each run closes the window with
+// WM_CLOSE and waits for the process to end before the next one starts.
 //
 //   kennwerk_startup_bench <Kennwerk.exe> [runs]
 #include <algorithm>
@@ -30,7 +31,7 @@ LONGLONG Now() {
 }
 
 // One start; the milliseconds until the window showed, or a negative number if it never did.
-double TimeOneStart(std::wstring exe) {
+double TimeOneStart(const std::wstring& exe) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
@@ -67,17 +68,25 @@ struct Figures {
   double median, fastest, slowest;
 };
 
-// Starts the exe `runs` times; false if its window never showed.
-bool TimeStarts(const std::wstring& exe, int runs, Figures& figures) {
-  std::vector<double> times;
-  for (int run = 0; run < runs; ++run) {
-    const double ms = TimeOneStart(exe);
-    if (ms < 0)
-      return false;
-    times.push_back(ms);
-  }
+Figures Summary(std::vector<double> times) {
   std::sort(times.begin(), times.end());
-  figures = {times[times.size() / 2], times.front(), times.back()};
+  return {times[times.size() / 2], times.front(), times.back()};
+}
+
+// Starts each exe `runs` times, one after the other in every round; false if a window never
+// showed.
+bool TimeStarts(const std::vector<std::wstring>& exes, int runs, std::vector<Figures>& figures) {
+  std::vector<std::vector<double>> times(exes.size());
+  for (int run = 0; run < runs; ++run) {
+    for (std::size_t which = 0; which < exes.size(); ++which) {
+      const double ms = TimeOneStart(exes[which]);
+      if (ms < 0)
+        return false;
+      times[which].push_back(ms);
+    }
+  }
+  for (auto& each : times)
+    figures.push_back(Summary(std::move(each)));
   return true;
 }
 
@@ -89,20 +98,25 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const std::wstring exe = argv[1];
-  const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 10;
-  Figures kennwerk{};
-  Figures empty{};
-  if (!TimeStarts(KENNWERK_EMPTY_WINDOW_W, runs, empty) || !TimeStarts(exe, runs, kennwerk)) {
+  const int runs = argc > 2 ? std::max(1, _wtoi(argv[2])) : 20;
+  std::vector<Figures> figures;
+  if (!TimeStarts({KENNWERK_EMPTY_WINDOW_W, exe}, runs, figures)) {
     std::fputs("a window never showed\n", stderr);
     return 1;
   }
+  const Figures& empty = figures[0];
+  const Figures& kennwerk = figures[1];
   const long long bytes = FileSize(exe);
-  std::printf("timed exe:              %lld bytes (%.1f KiB)\n", bytes, double(bytes) / 1024);
-  std::printf("start-up to window shown, median of %d (fastest, slowest):\n", runs);
-  std::printf("  Kennwerk:             %6.1f ms (%.1f, %.1f)\n", kennwerk.median, kennwerk.fastest,
-              kennwerk.slowest);
-  std::printf("  an empty window:      %6.1f ms (%.1f, %.1f)\n", empty.median, empty.fastest,
-              empty.slowest);
-  std::printf("  Kennwerk's own share: %6.1f ms\n", kennwerk.median - empty.median);
+  std::printf("timed exe: %lld bytes (%.1f KiB)\n", bytes, double(bytes) / 1024);
+  std::printf(
+      "start-up to the window shown, median of %d taken in turns: Kennwerk %.1f ms, empty window "
+      "%.1f ms, ratio %.2f (goal 1.2 at most)\n",
+      runs, kennwerk.median, empty.median, kennwerk.median / empty.median);
+  // The fastest starts are the ones a busy machine disturbed least.
+  std::printf(
+      "  fastest and slowest: Kennwerk %.1f to %.1f ms, empty window %.1f to %.1f ms; ratio of "
+      "the fastest %.2f\n",
+      kennwerk.fastest, kennwerk.slowest, empty.fastest, empty.slowest,
+      kennwerk.fastest / empty.fastest);
   return 0;
 }

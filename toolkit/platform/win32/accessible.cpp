@@ -23,6 +23,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/com_ref.h"
 #include "toolkit/platform/win32/native_table.h"
+#include "toolkit/platform/win32/subclass.h"
 #include "toolkit/platform/win32/system_function.h"
 #include "toolkit/platform/win32/win32.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 // Posted to a control by accDoDefaultAction.
 constexpr UINT kAccessiblePress = WM_APP + 14;
-constexpr UINT_PTR kAccessibleSubclass = 14;
 
 // The default action's name, in the program's language.
 constexpr wchar_t kPressAction[] = L"Drücken";
@@ -413,8 +413,7 @@ void ForgetLiveRegion(HWND label) {
   look->liveRegion = false;
 }
 
-LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR) {
+LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETOBJECT:
       // The object id comes as a 32-bit value, sign-extended or not.
@@ -428,12 +427,11 @@ LRESULT CALLBACK AccessibleProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_NCDESTROY:
       ForgetLiveRegion(window);
-      ::RemoveWindowSubclass(window, AccessibleProc, kAccessibleSubclass);
       break;
     default:
       break;
   }
-  return ::DefSubclassProc(window, message, wParam, lParam);
+  return CallNext(AccessibleProc, window, message, wParam, lParam);
 }
 
 }  // namespace
@@ -449,7 +447,7 @@ void AccessibleStatesChanged(Handle control) {
 
 void AccessibleChanged(Handle control) {
   HWND window = ToHwnd(control);
-  ::SetWindowSubclass(window, AccessibleProc, kAccessibleSubclass, 0);
+  Subclass(window, AccessibleProc);
   ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
 }
 

@@ -62,6 +62,8 @@ LRESULT CALLBACK CanvasProc(HWND canvas, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the picture covers the whole canvas
+    case WM_NCPAINT:
+      return 0;  // no frame or scroll bar: nothing lies outside the client area
     case WM_MOUSEMOVE:
       PointerMoved(canvas, lParam);
       return 0;
@@ -96,6 +98,10 @@ void PresentCanvas(Handle canvas, const PixelBuffer& picture) {
   look.canvasPixels = picture.pixels;
   look.canvasWidth = picture.width;
   look.canvasHeight = picture.height;
+  // A canvas that is not on the screen (its window not shown yet, or itself hidden) is painted
+  // whole when it shows: it is not asked to repaint now, which under Wine costs round trips.
+  if (!::IsWindowVisible(ToHwnd(canvas)))
+    return;
   ::InvalidateRect(ToHwnd(canvas), nullptr, FALSE);
   ::UpdateWindow(ToHwnd(canvas));
 }

@@ -52,8 +52,11 @@ void SetText(Handle control, std::u16string_view text) {
   ::SetWindowTextW(ToHwnd(control), Wide(text).c_str());
 }
 
+// Controls that are not on the screen yet are painted whole when they show: they are not asked
+// to repaint now, which under Wine costs a round trip to the server each.
 void SetFont(Handle control, FontHandle font) {
-  ::SendMessageW(ToHwnd(control), WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  ::SendMessageW(ToHwnd(control), WM_SETFONT, static_cast<WPARAM>(font),
+                 ::IsWindowVisible(ToHwnd(control)));
 }
 
 void SetColor(Handle control, int colorType, Color color) {
@@ -66,7 +69,8 @@ void SetColor(Handle control, int colorType, Color color) {
   } else {
     return;
   }
-  ::InvalidateRect(ToHwnd(control), nullptr, TRUE);
+  if (::IsWindowVisible(ToHwnd(control)))
+    ::InvalidateRect(ToHwnd(control), nullptr, TRUE);
 }
 
 void Move(Handle control, Rect rect) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/platform/win32/gdi_objects.h"
@@ -27,6 +28,7 @@ struct NativeLook {
   OwnedBitmap picture;         // image view: the bitmap it shows
   std::wstring ownClass;       // top-level window: its class, unregistered with it
   HWND lastFocus = nullptr;    // top-level window: the child that had the focus when it went
+  std::vector<std::pair<WNDPROC, WNDPROC>> subclasses;  // ours, and the procedure it replaced
 };
 
 struct NativeTable {

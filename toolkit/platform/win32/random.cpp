@@ -1,4 +1,7 @@
-// Random bytes from the system's preferred cryptographic generator (BCryptGenRandom).
+// Random bytes from the system's cryptographic generator through RtlGenRandom (advapi32), as the
+// C runtime's rand_s draws them. BCryptGenRandom gives the same bytes, but importing bcrypt costs
+// every start-up under Wine the load of GnuTLS and the nine libraries it brings, about a tenth of
+// the program's start-up, for bytes that only a generate or a save needs.
 
 #include <algorithm>
 
@@ -10,10 +13,8 @@ namespace tk::platform {
 bool RandomBytes(std::span<std::uint8_t> bytes) {
   while (!bytes.empty()) {
     ULONG chunk = ULONG(std::min<std::size_t>(bytes.size(), 1u << 30));
-    if (!BCRYPT_SUCCESS(
-            ::BCryptGenRandom(nullptr, bytes.data(), chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+    if (!::RtlGenRandom(bytes.data(), chunk))
       return false;
-    }
     bytes = bytes.subspan(chunk);
   }
   return true;

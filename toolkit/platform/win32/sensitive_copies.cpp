@@ -8,11 +8,10 @@
 
 #include "toolkit/platform.h"
 #include "toolkit/platform/win32/child_windows.h"
+#include "toolkit/platform/win32/subclass.h"
 
 namespace tk::win32 {
 namespace {
-
-constexpr UINT_PTR kSensitiveCopySubclass = 19;
 
 std::u16string SelectedText(HWND edit) {
   DWORD start = 0;
@@ -26,8 +25,7 @@ std::u16string SelectedText(HWND edit) {
 
 // As the field's own copy, an empty selection leaves the clipboard alone; a cut clears the
 // selection only once it is on the clipboard, and a read-only field ignores the clear.
-LRESULT CALLBACK SensitiveCopyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR) {
+LRESULT CALLBACK SensitiveCopyProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COPY:
     case WM_CUT: {
@@ -36,19 +34,16 @@ LRESULT CALLBACK SensitiveCopyProc(HWND edit, UINT message, WPARAM wParam, LPARA
         ::SendMessageW(edit, WM_CLEAR, 0, 0);
       return 0;
     }
-    case WM_NCDESTROY:
-      ::RemoveWindowSubclass(edit, SensitiveCopyProc, kSensitiveCopySubclass);
-      break;
     default:
       break;
   }
-  return ::DefSubclassProc(edit, message, wParam, lParam);
+  return CallNext(SensitiveCopyProc, edit, message, wParam, lParam);
 }
 
 }  // namespace
 
 void CopySensitively(HWND edit) {
-  ::SetWindowSubclass(edit, SensitiveCopyProc, kSensitiveCopySubclass, 0);
+  Subclass(edit, SensitiveCopyProc);
 }
 
 }  // namespace tk::win32

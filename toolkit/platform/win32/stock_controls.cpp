@@ -24,6 +24,10 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   LRESULT result = 0;
   if (HandleParentMessage(window, message, wParam, lParam, result))
     return result;
+  // A container has no frame or scroll bar: nothing lies outside its client area to paint, and
+  // the system's painting of that nothing costs Wine three round trips to its server.
+  if (message == WM_NCPAINT)
+    return 0;
   return ::DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -102,7 +102,8 @@ void SetTopLevelColor(Handle window, Color color) {
   NativeLook& look = LookOf(ToHwnd(window));
   look.back = ToColorRef(color);
   look.backBrush.Reset(::CreateSolidBrush(*look.back));
-  ::InvalidateRect(ToHwnd(window), nullptr, TRUE);
+  if (::IsWindowVisible(ToHwnd(window)))
+    ::InvalidateRect(ToHwnd(window), nullptr, TRUE);
 }
 
 void ShowTopLevel(Handle window) {

@@ -19,9 +19,9 @@
 #endif
 #include <windows.h>
 // After <windows.h>, which they need.
-#include <bcrypt.h>
 #include <commctrl.h>
 #include <commdlg.h>
+#include <ntsecapi.h>
 #include <objbase.h>
 #include <shlobj.h>
 #include <wincodec.h>
