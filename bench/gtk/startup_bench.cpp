@@ -5,8 +5,9 @@
 //
 // Start-up is the time from fork until the program's top-level window (found by _NET_WM_PID) is
 // viewable; the median of the runs and Kennwerk's ratio to the empty window's. Resident memory
-// (VmRSS) is read once the window has shown and the program has gone idle. Wake-ups are the
-// context switches of all the program's threads over 10 s of idling after that.
+// (VmRSS) is read once the window has shown and the program has gone idle, the median of five
+// starts. Wake-ups are the context switches of all the program's threads over 10 s of idling
+// after the first of them.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <dirent.h>
@@ -149,18 +150,40 @@ std::vector<double> StartUps(Display* display, const std::vector<const char*>& p
   return medians;
 }
 
-// Resident memory and wake-ups, taken once the start-up's own work has settled.
-Figures Idle(Display* display, const char* program) {
+// Resident memory of one start, read once the start-up's own work has settled; with
+// `wakeUps`, also its context switches over 10 idle seconds after that.
+Figures Idle(Display* display, const char* program, bool wakeUps) {
   Figures figures;
   pid_t pid = 0;
   if (TimeStart(display, program, pid) >= 0) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     figures.residentKb = StatusField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
-    long before = ContextSwitches(pid);
-    std::this_thread::sleep_for(std::chrono::seconds(10));
-    figures.wakeUps = ContextSwitches(pid) - before;
+    if (wakeUps) {
+      long before = ContextSwitches(pid);
+      std::this_thread::sleep_for(std::chrono::seconds(10));
+      figures.wakeUps = ContextSwitches(pid) - before;
+    }
   }
   Stop(pid);
+  return figures;
+}
+
+// A single start's resident pages move by some 0.3 MiB with what the shared libraries happen to
+// touch, as much as a change worth seeing: the median of five starts, the programs in turns.
+std::vector<Figures> IdleInTurns(Display* display, const std::vector<const char*>& programs) {
+  constexpr int kStarts = 5;
+  std::vector<Figures> figures(programs.size());
+  std::vector<std::vector<double>> resident(programs.size());
+  for (int start = 0; start < kStarts; ++start) {
+    for (std::size_t which = 0; which < programs.size(); ++which) {
+      Figures one = Idle(display, programs[which], start == 0);
+      resident[which].push_back(double(one.residentKb));
+      if (start == 0)
+        figures[which].wakeUps = one.wakeUps;
+    }
+  }
+  for (std::size_t which = 0; which < programs.size(); ++which)
+    figures[which].residentKb = long(Median(resident[which]));
   return figures;
 }
 
@@ -180,8 +203,9 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(IgnoreError);
   std::vector<double> medians = StartUps(display, {argv[2], argv[1]}, runs);
-  Figures empty = Idle(display, argv[2]);
-  Figures kennwerk = Idle(display, argv[1]);
+  std::vector<Figures> idle = IdleInTurns(display, {argv[2], argv[1]});
+  Figures empty = idle[0];
+  Figures kennwerk = idle[1];
   empty.medianMs = medians[0];
   kennwerk.medianMs = medians[1];
   XCloseDisplay(display);
@@ -190,7 +214,8 @@ int main(int argc, char** argv) {
       "%.1f ms, ratio %.2f (goal 1.3 at most)\n",
       runs, kennwerk.medianMs, empty.medianMs, kennwerk.medianMs / empty.medianMs);
   std::printf(
-      "resident memory when idle: kennwerk %ld KiB, empty GTK window %ld KiB, ratio %.2f "
+      "resident memory when idle, median of 5 starts: kennwerk %ld KiB, empty GTK window %ld KiB, "
+      "ratio %.2f "
       "(goal %.3g at most)\n",
       kennwerk.residentKb, empty.residentKb, double(kennwerk.residentKb) / double(empty.residentKb),
       memoryGoal);
