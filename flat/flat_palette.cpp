@@ -30,6 +30,14 @@ constexpr FlatButtonColors kDisabledResult = [] {
   return colors;
 }();
 
+// The generate button differs from a usable result button only in its white face.
+constexpr FlatButtonColors kGenerate = [] {
+  FlatButtonColors colors = kEnabledResult;
+  colors.back = kWhite;
+  colors.pressedBack = kWhite;
+  return colors;
+}();
+
 constexpr FlatPalette kDefault{
     .strip = kGreen,
     .stripText = kWhite,
@@ -56,18 +64,7 @@ constexpr FlatPalette kDefault{
     .placeholderText = Grey(143),
     .typedText = Grey(0),
     .overlayText = Grey(143),
-    .generate =
-        {
-            .front = Grey(78),
-            .back = Grey(255),
-            .frame = Grey(208),
-            .hoverFront = Grey(0),
-            .hoverBack = Grey(208),
-            .hoverFrame = Grey(89),
-            .pressedFront = Grey(78),
-            .pressedBack = Grey(255),
-            .pressedFrame = Grey(208),
-        },
+    .generate = kGenerate,
     .result = kEnabledResult,
     .resultDisabled = kDisabledResult,
     .revealing = {.frame = kWhite, .fill = kGreen, .back = Grey(235)},
