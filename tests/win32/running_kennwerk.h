@@ -134,7 +134,8 @@ class Kennwerk {
   }
 
   // The overlay comes up after a copy or save, hiding the button, and goes by itself; it is up
-  // for at least 200 ms, long enough to be seen.
+  // for at least 200 ms, long enough to be seen. It gives the save button back after the copy
+  // button, so waiting on the save button leaves no result button hidden.
   static bool OverlayCameAndWent(HWND button) {
     return WaitUntil([button] { return !::IsWindowVisible(button); }) &&
            WaitUntil([button] { return Usable(button); });

@@ -234,6 +234,7 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
 
   // The end of the reveal is announced by the status line, a live region, which shows nothing.
   const HWND copyButton = kennwerk.At(kCopyButton);
+  const HWND saveButton = kennwerk.At(kSaveButton);
   {
     LiveRegionWatch watch(kennwerk.Window());
     ASSERT_TRUE(watch.Hooked());
@@ -259,10 +260,10 @@ TEST(ScreenReader, ReadsTheRealWindowAndPressesGenerate) {
   EXPECT_EQ(Read(announcing).name, L"Passwort wurde in die Zwischenablage kopiert");
   EXPECT_EQ(TextOf(announcing), L"Passwort in Zwischenablage kopieren");
 
-  ASSERT_TRUE(Kennwerk::OverlayCameAndWent(copyButton));
+  ASSERT_TRUE(Kennwerk::OverlayCameAndWent(saveButton));
 
   // Behind the open save dialog nothing can be pressed, and nothing reads as available.
-  ComRef<IAccessible> save = AccessibleOf(kennwerk.At(kSaveButton));
+  ComRef<IAccessible> save = AccessibleOf(saveButton);
   ASSERT_NE(save.Get(), nullptr);
   ASSERT_EQ(save->accDoDefaultAction(Self()), S_OK);
   HWND dialog = nullptr;
