@@ -97,16 +97,14 @@ int GenerateButtonEvents() {
   if (tk::EventKind() != tk::EventType::LeftButtonDown) {
     return 0;
   }
-  // Restarting a running timer only renews its period; the bar's value carries on.
-  const bool animated = tk::Desktop().animations;
-  if (animated)
-    tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
   flat::SetFlatBarColors(RevealProgress, flat::CurrentFlatPalette().revealing);
-  if (animated) {
-    RevealTimerTick();
-  } else {
+  if (!tk::Desktop().animations) {
     RevealAtOnce();
+    return 0;
   }
+  // Restarting a running timer only renews its period; the bar's value carries on.
+  tk::StartTimer(MainWindow, RevealTimer, kRevealPeriodMs);
+  RevealTimerTick();
   return 0;
 }
 

@@ -11,11 +11,11 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <functional>
 
 #include "app/startup.h"
 #include "password/window_ids.h"
+#include "tests/win32/running_kennwerk.h"
 #include "tests/window_points.h"
 #include "toolkit/core/controls.h"
 #include "toolkit/core/desktop.h"
@@ -78,21 +78,16 @@ void SetClientAreaAnimation(BOOL on) {
                           SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
 }
 
-// Dispatches the thread's messages until `done` holds; false when it does not within 30 s.
+// Dispatches the thread's messages until `done` holds; false when it does not in time.
 bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  for (;;) {
+  return WaitUntil([&] {
     MSG message{};
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       ::TranslateMessage(&message);
       ::DispatchMessageW(&message);
     }
-    if (done())
-      return true;
-    if (std::chrono::steady_clock::now() > until)
-      return false;
-    ::Sleep(10);
-  }
+    return done();
+  });
 }
 
 HWND Hwnd(tk::ControlId control) {

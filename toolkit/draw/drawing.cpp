@@ -98,11 +98,11 @@ void Drawing::LinearGradient(int x1, int y1, int x2, int y2) {
   gradient_.y2 = y2;
 }
 
-Rect Drawing::Mapped(int x, int y, int width, int height) const {
+Rect Drawing::Mapped(int x, int y, int width, int height, int inset) const {
   std::int64_t left = std::int64_t(x) + origin_.x + std::min(width, 0);
   std::int64_t top = std::int64_t(y) + origin_.y + std::min(height, 0);
-  return DeviceBox(left, top, left + std::abs(std::int64_t(width)),
-                   top + std::abs(std::int64_t(height)));
+  return DeviceBox(left + inset, top + inset, left + std::abs(std::int64_t(width)) - inset,
+                   top + std::abs(std::int64_t(height)) - inset);
 }
 
 // The outline wins over the gradient when both modes are given.
@@ -110,10 +110,7 @@ void Drawing::Box(int x, int y, int width, int height, Color color) {
   Rect box = Mapped(x, y, width, height);
   if (mode_ & kModeOutlined) {
     // Each side is as wide as the device pixels of the box's outermost layout pixels.
-    std::int64_t left = std::int64_t(x) + origin_.x + std::min(width, 0);
-    std::int64_t top = std::int64_t(y) + origin_.y + std::min(height, 0);
-    Rect inside = DeviceBox(left + 1, top + 1, left + std::abs(std::int64_t(width)) - 1,
-                            top + std::abs(std::int64_t(height)) - 1);
+    Rect inside = Mapped(x, y, width, height, 1);
     FrameWidths sides{.left = inside.x - box.x,
                       .top = inside.y - box.y,
                       .right = box.x + box.width - inside.x - inside.width,

@@ -70,9 +70,9 @@ class Drawing {
   // The device pixels of the layout pixels from (left, top) to (right - 1, bottom - 1).
   Rect DeviceBox(std::int64_t left, std::int64_t top, std::int64_t right,
                  std::int64_t bottom) const;
-  // The device box of a layout box at (x, y), the origin applied; a negative size reaches back
-  // from the corner.
-  Rect Mapped(int x, int y, int width, int height) const;
+  // The device box of a layout box at (x, y), the origin applied, less `inset` layout units on
+  // every side; a negative size reaches back from the corner.
+  Rect Mapped(int x, int y, int width, int height, int inset = 0) const;
   // The layout units that hold a length of device pixels.
   int LayoutLength(int device) const;
 

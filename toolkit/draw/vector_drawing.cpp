@@ -11,12 +11,17 @@ std::optional<VectorDrawing> VectorDrawing::Start(ControlId canvas) {
   return VectorDrawing(canvas, target);
 }
 
+// The canvas's corner grown by the zoom lies this far from the device pixel the picture starts at.
 VectorDrawing::VectorDrawing(ControlId canvas, const core::CanvasTarget& target)
-    : canvas_(canvas), target_(target) {}
+    : canvas_(canvas),
+      target_(target),
+      shift_{target.origin.x * target.zoom - double(DeviceEdge(target.origin.x, target.zoom)),
+             target.origin.y * target.zoom - double(DeviceEdge(target.origin.y, target.zoom))} {}
 
 VectorDrawing::VectorDrawing(VectorDrawing&& other) noexcept
     : canvas_(other.canvas_),
       target_(other.target_),
+      shift_(other.shift_),
       path_(std::move(other.path_)),
       rgba_(other.rgba_) {
   other.target_.picture = nullptr;
@@ -40,14 +45,9 @@ void VectorDrawing::MovePathCursor(double x, double y) {
   AddPathLine(x, y);
 }
 
-// The point in the picture's device pixels: grown by the zoom, and moved by how far the canvas's
-// corner, grown as well, lies from the device pixel the picture starts at.
+// The point in the picture's device pixels: grown by the zoom, and moved as the canvas's corner.
 void VectorDrawing::AddPathLine(double x, double y) {
-  double shiftX =
-      target_.origin.x * target_.zoom - double(DeviceEdge(target_.origin.x, target_.zoom));
-  double shiftY =
-      target_.origin.y * target_.zoom - double(DeviceEdge(target_.origin.y, target_.zoom));
-  path_.push_back({x * target_.zoom + shiftX, y * target_.zoom + shiftY});
+  path_.push_back({x * target_.zoom + shift_.x, y * target_.zoom + shift_.y});
 }
 
 void VectorDrawing::SourceColor(Color color, int alpha) {

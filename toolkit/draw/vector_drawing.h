@@ -34,6 +34,7 @@ class VectorDrawing {
 
   ControlId canvas_;
   core::CanvasTarget target_;  // its picture is null once moved from
+  PointF shift_;               // from the zoomed layout to the picture, in device pixels
   std::vector<PointF> path_;   // in device pixels
   std::uint32_t rgba_ = 0xFF000000u;
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/core/zoom.h"
 #include "toolkit/platform.h"
 #include "toolkit/platform/gtk/layout.h"
 #include "toolkit/platform/gtk/native_table.h"
@@ -162,9 +161,8 @@ void ApplyEditRect(GtkWidget* field) {
   Rect inner = *look->editRect;
   inner.x += outer.x;
   inner.y += outer.y;
-  auto units = [&](std::int64_t layout) { return GtkUnits(DeviceEdge(layout, at.zoom), at.scale); };
   auto margin = [&](std::int64_t from, std::int64_t to) {
-    return std::max(0, units(to) - units(from));
+    return std::max(0, GtkEdge(to, at) - GtkEdge(from, at));
   };
   GtkTextView* view = GTK_TEXT_VIEW(field);
   gtk_text_view_set_left_margin(view, margin(outer.x, inner.x));

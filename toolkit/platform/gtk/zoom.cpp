@@ -16,9 +16,9 @@ void SizeTopLevel(GtkWidget* window) {
   NativeLook& look = LookOf(window);
   if (!look.layout)
     return;
-  gtk_widget_set_size_request(look.layout,
-                              GtkUnits(DeviceEdge(look.rect.width, look.zoom), look.scale),
-                              GtkUnits(DeviceEdge(look.rect.height, look.zoom), look.scale));
+  const WindowScale at{look.zoom, look.scale};
+  gtk_widget_set_size_request(look.layout, GtkEdge(look.rect.width, at),
+                              GtkEdge(look.rect.height, at));
 }
 
 // Takes the window to its monitor's scale factor and the screen's text scale: its widgets get
@@ -60,10 +60,6 @@ void ResolutionChanged(GObject*, GParamSpec*, gpointer) {
     Rezoom(window);
 }
 
-std::int64_t Edge(std::int64_t layout, const WindowScale& at) {
-  return DeviceEdge(layout, at.zoom);
-}
-
 }  // namespace
 
 double TextScale() {
@@ -78,6 +74,10 @@ WindowScale ScaleOf(GtkWidget* widget) {
 
 int GtkUnits(std::int64_t device, int scale) {
   return int(std::floor(double(device) / scale + 0.5));
+}
+
+int GtkEdge(std::int64_t x, const WindowScale& at) {
+  return GtkUnits(DeviceEdge(x, at.zoom), at.scale);
 }
 
 // The window's own layout has no rectangle of its own: it starts at the window's corner.
@@ -99,19 +99,18 @@ GtkAllocation AllocationOf(GtkWidget* control) {
   Rect rect = LayoutRectInWindow(control);
   GtkWidget* parent = gtk_widget_get_parent(control);
   Rect outer = parent ? LayoutRectInWindow(parent) : Rect{};
-  auto units = [&](std::int64_t layout) { return GtkUnits(Edge(layout, at), at.scale); };
-  int left = units(rect.x);
-  int top = units(rect.y);
-  int right = units(std::int64_t(rect.x) + std::max(rect.width, 0));
-  int bottom = units(std::int64_t(rect.y) + std::max(rect.height, 0));
-  return {left - units(outer.x), top - units(outer.y), right - left, bottom - top};
+  int left = GtkEdge(rect.x, at);
+  int top = GtkEdge(rect.y, at);
+  int right = GtkEdge(std::int64_t(rect.x) + std::max(rect.width, 0), at);
+  int bottom = GtkEdge(std::int64_t(rect.y) + std::max(rect.height, 0), at);
+  return {left - GtkEdge(outer.x, at), top - GtkEdge(outer.y, at), right - left, bottom - top};
 }
 
 Point PictureOffset(GtkWidget* canvas) {
   WindowScale at = ScaleOf(canvas);
   Rect rect = LayoutRectInWindow(canvas);
-  std::int64_t left = Edge(rect.x, at);
-  std::int64_t top = Edge(rect.y, at);
+  std::int64_t left = DeviceEdge(rect.x, at.zoom);
+  std::int64_t top = DeviceEdge(rect.y, at.zoom);
   return {int(left - std::int64_t(at.scale) * GtkUnits(left, at.scale)),
           int(top - std::int64_t(at.scale) * GtkUnits(top, at.scale))};
 }
@@ -120,7 +119,7 @@ Point LayoutPoint(GtkWidget* widget, double x, double y) {
   WindowScale at = ScaleOf(widget);
   Rect rect = LayoutRectInWindow(widget);
   auto layout = [&](int corner, double offset) {
-    double units = GtkUnits(Edge(corner, at), at.scale) + offset;
+    double units = GtkEdge(corner, at) + offset;
     return int(LayoutPixel(std::int64_t(std::floor(units * at.scale)), at.zoom)) - corner;
   };
   return {layout(rect.x, x), layout(rect.y, y)};

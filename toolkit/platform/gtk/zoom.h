@@ -27,6 +27,8 @@ WindowScale ScaleOf(GtkWidget* widget);
 
 // A GTK unit from a device pixel: the nearest one.
 int GtkUnits(std::int64_t device, int scale);
+// The GTK unit nearest to where the layout edge x of a window lies at its zoom.
+int GtkEdge(std::int64_t x, const WindowScale& at);
 // A control's rectangle in its window, in layout units.
 Rect LayoutRectInWindow(GtkWidget* control);
 // Where the control lies in its parent's layout, in GTK units.
